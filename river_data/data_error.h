@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+/// Where a data error happened: the file, and for a bad field its line and column (1-based;
+/// 0 when not known).
+struct TErrorPlace {
+    std::string Path;
+    int Line = 0;
+    int Column = 0;
+};
+
+/// An error met while reading the quiz data. what() is the message exactly as the user sees it.
+class TDataError : public std::runtime_error {
+public:
+    TDataError(const std::string &message, TErrorPlace place);
+    const TErrorPlace &Place() const { return ErrorPlace; }
+    void SetPlace(TErrorPlace place) { ErrorPlace = std::move(place); }
+
+private:
+    TErrorPlace ErrorPlace;
+};
+
+/// A file could not be opened or read: "File not found", "Invalid filename", "Access denied",
+/// or the platform's own message.
+class TInputOutputError : public TDataError {
+public:
+    using TDataError::TDataError;
+};
+
+/// A text is not a valid integer: "\"text\" is an invalid integer".
+class TConversionError : public TDataError {
+public:
+    explicit TConversionError(const std::string &text);
+};
+
+/// "Path, line L, column C" as far as the place is known; empty when nothing is.
+std::string DescribePlace(const TErrorPlace &place);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+/// Reads a data file line by line: a line ends at LF, CR or CR LF, a byte 26 ends the file,
+/// lines are bytes as they stand (no BOM handling) and have no length limit.
+/// The file is opened by the constructor (throws TInputOutputError) and closed by the destructor.
+class TLineReader {
+public:
+    explicit TLineReader(const std::string &path);
+    ~TLineReader();
+    TLineReader(const TLineReader &) = delete;
+    TLineReader &operator=(const TLineReader &) = delete;
+
+    /// The next line without its line end; false at the end of the file.
+    bool ReadLine(std::string &line);
+    /// 1-based number of the line last read.
+    int LineNumber() const { return Line; }
+    const std::string &Path() const { return FilePath; }
+
+private:
+    bool Refill();
+
+    std::string FilePath;
+    std::FILE *File = nullptr;
+    std::vector<char> Buffer;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    bool Ended = false;
+    bool SkipLineFeed = false;
+    int Line = 0;
+};
+
+/// Every slash and backslash replaced by the platform's directory separator.
+std::string NormalisePath(std::string path);

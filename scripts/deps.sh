@@ -1,0 +1,15 @@
+# Sourced by the run and test scripts: installs the Debian packages the build needs, once.
+orvana1_install() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+}
+
+ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
