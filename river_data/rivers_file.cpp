@@ -24,7 +24,7 @@ public:
         std::size_t column = 1;
         for (std::size_t boundary = 0; boundary < BoundaryCount; ++boundary) {
             for (; column < BoundaryColumns[boundary] && pos < line.size(); ++column)
-                pos += CharByteLength(line, pos);
+                pos += static_cast<unsigned char>(line[pos]) < 0x80 ? 1 : MultiByteLength(line, pos);
             Offsets[boundary] = pos;
         }
     }
@@ -42,6 +42,10 @@ private:
 
 void AppendCountries(std::string_view list, std::vector<std::string> &countries)
 {
+    std::size_t separators = 0;
+    for (std::size_t at = list.find(", "); at != std::string_view::npos; at = list.find(", ", at + 2))
+        ++separators;
+    countries.reserve(countries.size() + separators + 1);
     std::size_t pos = 0;
     do {
         const std::size_t separator = list.find(", ", pos);

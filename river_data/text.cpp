@@ -37,8 +37,8 @@ bool IsTrimmed(char32_t code)
 bool IsTrimmedChar(std::string_view text, std::size_t pos, std::size_t length)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    if (length == 1 && lead >= 0x80)
-        return false;
+    if (length == 1)
+        return lead <= 32 || lead == 127;
     return IsTrimmed(DecodeChar(text, pos, length));
 }
 
@@ -59,11 +59,17 @@ bool IsDigitOfBase(char c, int base, int &value)
 
 std::size_t CharByteLength(std::string_view text, std::size_t pos)
 {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80)
+        return 1;
+    return MultiByteLength(text, pos);
+}
+
+std::size_t MultiByteLength(std::string_view text, std::size_t pos)
+{
     const std::size_t left = text.size() - pos;
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
     // The well-formed sequences of Unicode's table 3-7: the second byte's range depends on the
     // lead byte, which rules out overlong forms, surrogates and code points above U+10FFFF.
     std::size_t length = 0;

@@ -11,6 +11,8 @@
 /// Byte length (1 to 4) of the character that starts at text[pos]; pos must be inside the text.
 std::size_t CharByteLength(const std::string &text, std::size_t pos);
 std::size_t CharByteLength(std::string_view text, std::size_t pos);
+/// CharByteLength for a text[pos] of 0x80 or above, for loops that step over ASCII themselves.
+std::size_t MultiByteLength(std::string_view text, std::size_t pos);
 
 /// Number of characters of the text.
 std::size_t CharCount(const std::string &text);
