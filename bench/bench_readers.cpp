@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -32,14 +33,16 @@ void BM_LoadShippedData(benchmark::State &state)
 }
 BENCHMARK(BM_LoadShippedData)->Unit(benchmark::kMicrosecond);
 
-// Reads the file into fresh records each time; the old records are released outside the
-// timing, so every iteration does what the program's one load does.
+// Reads the file into fresh records each time; the old records are released, and their memory
+// handed back to the system, outside the timing, so that every iteration starts from a heap
+// like the program's one load does (and pays, like it, for touching new pages).
 void ReadRiversOf(benchmark::State &state, const TGeneratedFile &file)
 {
     TRivers rivers;
     for (auto _ : state) {
         state.PauseTiming();
         TRivers().swap(rivers);
+        malloc_trim(0);
         state.ResumeTiming();
         try {
             ReadRivers(rivers, file.Path);

@@ -1,5 +1,8 @@
 #include "startup_windows.h"
 
+#include "ui/help.h"
+#include "ui/orvana1.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,6 +49,21 @@ void AddItems(QMenu *menu, std::initializer_list<TBareItem> items, bool checkabl
 }
 
 } // namespace
+
+TStartupWindows CreateProgramWindows(bool withHelp)
+{
+    // In the order of the program's own start-up: the main window, then the hidden help window.
+    TStartupWindows windows;
+    auto main = std::make_unique<TfOrvana1>();
+    fOrvana1 = main.get();
+    windows.Main = std::move(main);
+    if (withHelp) {
+        auto help = std::make_unique<TfHelp>();
+        fHelp = help.get();
+        windows.Help = std::move(help);
+    }
+    return windows;
+}
 
 TStartupWindows CreateBareWindows()
 {
