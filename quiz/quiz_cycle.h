@@ -135,7 +135,11 @@ private:
     TScreenUpdate Start(const TQuizOptions &options);
     void Ask(const TQuizOptions &options, TScreenUpdate &update);
     TScreenUpdate Judge(const TQuizOptions &options, const TAnswer &answer);
+    /// The picking's test: not asked yet, inside the quiz's river list, and with the value the
+    /// kind needs. Start counts with it too.
+    bool IsRiverAcceptable(std::size_t position) const;
 
     std::string ThousandsSeparator;
     TRandom Random;
+    TRiverList QuizList = TRiverList::List25; ///< the river list checked at Start
 };
