@@ -99,7 +99,8 @@ public:
     std::string LengthUnit;
     std::string ContinentFilter;
     std::string CorrectAnswer;
-    std::string Caption;             ///< the question button's caption: the state of the cycle
+    std::string Caption;             ///< the question button's caption: the state of the cycle (already
+                                     ///< "Start" while the final message is open)
     TCountryCaptions CountryBoxes{}; ///< the captions on the five country boxes
 
     /// The load sequence below the working directory; sets DataLoaded when it completes.

@@ -195,6 +195,44 @@ private slots:
         QVERIFY(screen.OptionsEnabled);
     }
 
+    // The load below the working directory; a failed load leaves the quiz unable to start.
+    void loadData_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("data folder in place") << true;
+        QTest::newRow("no data folder") << false;
+    }
+    void loadData()
+    {
+        QFETCH(bool, present);
+        QTemporaryDir empty;
+        const QString folder = present ? QString(ORVANA1_TEST_DATA "/engine_loaded") : empty.path();
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        TQuiz quiz(",");
+        bool failed = false;
+        try {
+            quiz.LoadData();
+        } catch (const TDataError &) {
+            failed = true;
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(failed, !present);
+        QCOMPARE(quiz.DataLoaded, present);
+        TScreen screen;
+        TQuizOptions options;
+        options.RiverList = TRiverList::EU;
+        StartUp(quiz, screen, KindLength, options);
+        const TScreenUpdate update = quiz.QuestionClick(options, TAnswer{});
+        QCOMPARE(update.Message.has_value(), !present);
+        if (!present)
+            return;
+        QCOMPARE(int(quiz.Rivers.size()), 2);
+        QCOMPARE(int(quiz.RiverDone.size()), 2);
+        QCOMPARE(quiz.QuestionsTotal, 2);
+        QVERIFY(*update.RiverName == "Rhine" || *update.RiverName == "Loire");
+    }
+
     void setupQuizControls_data()
     {
         QTest::addColumn<int>("kind");
@@ -694,31 +732,41 @@ private slots:
     void countriesVerdict_data()
     {
         QTest::addColumn<QStringList>("own");
+        QTest::addColumn<QStringList>("continentList");
+        QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<int>("colour");
         QTest::addColumn<QString>("text");
         const QStringList brazilPeru{"Brazil", "Peru"};
+        const QStringList southAmerica{"Peru", "Chile", "Bolivia", "Ecuador", "Brazil", "Chile"};
+        const QStringList five{" Bolivia", " Brazil", " Chile", " Ecuador", " Peru"};
         QTest::newRow("none checked: two spaces after = and after the comma")
-            << brazilPeru << "00000" << "01001" << int(TEvalColour::Red) << "False! Correct answer =  Brazil,  Peru";
-        QTest::newRow("all checked") << brazilPeru << "11111" << "01001" << int(TEvalColour::Red)
-                                     << "False! Correct answer =  Brazil,  Peru";
-        QTest::newRow("right boxes") << brazilPeru << "01001" << "01001" << int(TEvalColour::Green)
-                                     << "This is correct!";
-        QTest::newRow("none belongs, one checked") << QStringList{""} << "10000" << "00000" << int(TEvalColour::Red)
-                                                   << "False! Correct answer = none...";
-        QTest::newRow("none belongs, none checked") << QStringList{""} << "00000" << "00000"
+            << brazilPeru << southAmerica << five << "00000" << "01001" << int(TEvalColour::Red)
+            << "False! Correct answer =  Brazil,  Peru";
+        QTest::newRow("all checked") << brazilPeru << southAmerica << five << "11111" << "01001"
+                                     << int(TEvalColour::Red) << "False! Correct answer =  Brazil,  Peru";
+        QTest::newRow("right boxes") << brazilPeru << southAmerica << five << "01001" << "01001"
+                                     << int(TEvalColour::Green) << "This is correct!";
+        QTest::newRow("none belongs, one checked") << QStringList{""} << southAmerica << five << "10000" << "00000"
+                                                   << int(TEvalColour::Red) << "False! Correct answer = none...";
+        QTest::newRow("none belongs, none checked") << QStringList{""} << southAmerica << five << "00000" << "00000"
                                                     << int(TEvalColour::Green) << "This is correct!";
+        QTest::newRow("two names only: the other boxes stay empty")
+            << QStringList{"Brazil"} << QStringList{"Peru", ""} << QStringList{" Brazil", " Peru", "", "", ""}
+            << "00000" << "10000" << int(TEvalColour::Red) << "False! Correct answer =  Brazil";
     }
     void countriesVerdict()
     {
         QFETCH(QStringList, own);
+        QFETCH(QStringList, continentList);
+        QFETCH(QStringList, captions);
         QFETCH(QString, checked);
         QFETCH(QString, pattern);
         QFETCH(int, colour);
         QFETCH(QString, text);
         TAllContinentData continents = FixtureContinents();
-        continents[5].Countries = {"Peru", "Chile", "Bolivia", "Ecuador", "Brazil", "Chile"};
+        continents[5].Countries = Texts(continentList);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", Texts(own)), continents);
         TScreen screen;
         TQuizOptions options;
@@ -726,8 +774,10 @@ private slots:
         const TScreenUpdate asked = quiz.QuestionClick(options, TAnswer{});
         screen.Apply(asked);
         QVERIFY(asked.UncheckCountries);
-        const TCountryCaptions captions{" Bolivia", " Brazil", " Chile", " Ecuador", " Peru"};
-        QVERIFY(screen.CountryCaptions == captions);
+        QStringList shown;
+        for (const std::string &caption : screen.CountryCaptions)
+            shown << Q(caption);
+        QCOMPARE(shown, captions);
         QCOMPARE(Q(quiz.CorrectAnswer), pattern);
         TAnswer answer;
         answer.Checked = ChecksOf(S(checked));
