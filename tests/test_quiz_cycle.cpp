@@ -922,6 +922,27 @@ private slots:
         QVERIFY(update.EndsQuiz);
     }
 
+    // One generator, seeded once: the same seed asks the same rivers with the same boxes.
+    void seedFixesTheQuiz()
+    {
+        auto run = [](std::uint32_t seed) {
+            TQuiz quiz(",");
+            LoadFixture(quiz, FortyRivers());
+            TScreen screen;
+            TQuizOptions options;
+            StartUp(quiz, screen, KindCountries, options, seed);
+            QStringList shown;
+            for (int question = 0; question < 20; ++question) {
+                screen.Apply(quiz.QuestionClick(options, TAnswer{}));
+                shown << Q(screen.RiverName) << Q(quiz.CorrectAnswer) << Q(screen.CountryCaptions[0]);
+                screen.Apply(quiz.QuestionClick(options, TAnswer{}));
+            }
+            return shown;
+        };
+        QCOMPARE(run(42), run(42));
+        QVERIFY(run(42) != run(43));
+    }
+
     // A Quiz menu item during a quiz abandons it.
     void abandonQuiz()
     {
