@@ -7,6 +7,10 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 #ifdef _WIN32
@@ -43,6 +47,30 @@ std::string OpenErrorMessage(const std::string &path, int error)
     default:
         return PlatformMessage(error);
     }
+}
+
+bool IsLineStop(char c)
+{
+    return c == '\n' || c == '\r' || c == CtrlZ;
+}
+
+/// The first LF, CR or byte 26 in [first, last), or last. Reading is bound by this search, so
+/// it looks at 16 bytes at a time where the processor can.
+const char *FindLineStop(const char *first, const char *last)
+{
+#ifdef __SSE2__
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i endOfFile = _mm_set1_epi8(CtrlZ);
+    for (; last - first >= 16; first += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn)),
+                                           _mm_cmpeq_epi8(block, endOfFile));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return first + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    return std::find_if(first, last, IsLineStop);
 }
 
 } // namespace
@@ -103,7 +131,7 @@ bool TLineReader::ReadLine(std::string &line)
         }
         const char *const first = Buffer.data() + Begin;
         const char *const last = Buffer.data() + End;
-        const char *const stop = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r' || c == CtrlZ; });
+        const char *const stop = FindLineStop(first, last);
         line.append(first, stop);
         Begin += stop - first;
         if (stop == last) {
