@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,7 +67,10 @@ void TestHelpWindow::windowSettings()
     QCOMPARE(Memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(Memo->focusPolicy() & Qt::TabFocus, 0);
-    QVERIFY(QFontInfo(Memo->font()).fixedPitch());
+    // The underlines and indents line up only in a fixed-width font.
+    const QFontMetrics metrics(Memo->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("    ")), metrics.horizontalAdvance(QStringLiteral("====")));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("MMMM")));
     QCOMPARE(Memo->font().pixelSize(), 17);
 
     const auto *close = Help->findChild<QPushButton *>("btClose");

@@ -11,16 +11,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -326,9 +326,12 @@ void TestMainWindow::startUp()
     const QComboBox *length = Find<QComboBox>("cobLength");
     QCOMPARE(length->count(), 12);
     QCOMPARE(length->currentIndex(), 0);
-    QCOMPARE(length->itemText(1), QStringLiteral("between 1,000 and 1,500"));
-    QCOMPARE(Find<QComboBox>("cobDrainage")->count(), 13);
-    QCOMPARE(Find<QComboBox>("cobDischarge")->count(), 13);
+    QCOMPARE(length->itemText(0), QStringLiteral("between 1,000 and 1,500"));
+    QCOMPARE(length->itemText(11), QStringLiteral("over 6,500"));
+    QCOMPARE(Find<QComboBox>("cobDrainage")->count(), 14);
+    QCOMPARE(Find<QComboBox>("cobDrainage")->itemText(0), QStringLiteral("less than 100,000"));
+    QCOMPARE(Find<QComboBox>("cobDischarge")->count(), 14);
+    QCOMPARE(Find<QComboBox>("cobDischarge")->itemText(13), QStringLiteral("over 50,000"));
     const QComboBox *continent = Find<QComboBox>("cobContinent");
     QStringList continents;
     for (int i = 0; i < continent->count(); ++i)
@@ -343,7 +346,10 @@ void TestMainWindow::startUp()
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->columnWidth(0), 95);
     QCOMPARE(grid->columnWidth(1), 61);
-    QVERIFY(QFontInfo(grid->font()).fixedPitch());
+    // Score cells are five characters, right-aligned by blanks: they line up only in a fixed-width font.
+    const QFontMetrics metrics(grid->font());
+    for (const char *cell : {"    7", "  100", " 100%", "   0%"})
+        QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(cell)), metrics.horizontalAdvance(QStringLiteral("   42")));
     QCOMPARE(grid->font().pixelSize(), 17);
     const QStringList headings{"Questions", "Correct", "False", "Success"};
     for (int row = 0; row < 4; ++row) {
@@ -401,7 +407,8 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         QVERIFY(typed->isVisible());
         QVERIFY(typed->text().isEmpty());
         const QString plain = QString::fromStdString(FoldAccents(quiz.CorrectAnswer));
-        QTest::keyClicks(typed, right ? plain : QStringLiteral("Nowhere"));
+        // Letter case counts.
+        QTest::keyClicks(typed, right ? plain : correct.toUpper());
         if (right && plain != correct) {
             expected = QStringLiteral("Correctly spelled answer = ") + correct;
             colour = Yellow;
@@ -508,7 +515,9 @@ void TestMainWindow::wholeQuiz()
         QVERIFY(!river.isEmpty());
         QVERIFY2(asked.insert(river).second, qPrintable(river + " asked twice"));
 
-        const bool right = number % 3 != 0;
+        // Every typed outflow with an accent is answered in plain letters, for the yellow verdict.
+        const std::string &answer = Window->Quiz().CorrectAnswer;
+        const bool right = number % 3 != 0 || (manual && FoldAccents(answer) != answer);
         correct += right;
         if (number < Questions) {
             AnswerQuestion(right, sawYellow);
@@ -526,7 +535,6 @@ void TestMainWindow::wholeQuiz()
         QCOMPARE(ScoreCell(2), Cell(number - correct));
         QCOMPARE(ScoreCell(3), PercentCell(correct, number));
     }
-    QCOMPARE(ScoreCell(3), QStringLiteral("  70%"));
     QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
     QVERIFY(Find<QMenu>("mOptions")->isEnabled());
     if (manual)
@@ -681,13 +689,13 @@ void TestMainWindow::milesToggledTwice()
     Trigger("mOptionsMiles");
     QVERIFY(Find<QAction>("mOptionsMiles")->isChecked());
     QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("mi"));
-    QCOMPARE(length->itemText(0), QStringLiteral("less than 600"));
+    QCOMPARE(length->itemText(0), QStringLiteral("between 600 and 900"));
     QCOMPARE(length->currentIndex(), 0);
     length->setCurrentIndex(3);
     Trigger("mOptionsMiles");
     QVERIFY(!Find<QAction>("mOptionsMiles")->isChecked());
     QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("km"));
-    QCOMPARE(length->itemText(0), QStringLiteral("less than 1,000"));
+    QCOMPARE(length->itemText(0), QStringLiteral("between 1,000 and 1,500"));
     QCOMPARE(length->count(), 12);
     QCOMPARE(length->currentIndex(), 0);
 }
@@ -801,12 +809,12 @@ void TestMainWindow::exitClosesWindow()
     auto help = std::make_unique<TfHelp>();
     fHelp = help.get();
     Trigger("mHelpHelp");
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     Click();
-    Trigger("mQuizExit");
+    // The open help window does not keep the program running: the loop ends by itself.
+    QTimer::singleShot(0, this, [this] { Trigger("mQuizExit"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!Window->isVisible());
-    // The open help window does not keep the program running.
-    QCOMPARE(lastClosed.count(), 1);
 }
 
 void TestMainWindow::startUpWithDataError_data()
