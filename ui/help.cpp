@@ -1,6 +1,6 @@
 #include "ui/help.h"
 
-#include "ui/fixed_font.h"
+#include "ui/fonts.h"
 #include "ui_help.h"
 
 TfHelp *fHelp = nullptr;
@@ -14,7 +14,7 @@ TfHelp::TfHelp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfHel
                    Qt::WindowCloseButtonHint);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(WithPixelSize(font(), 17));
+    setFont(QuizFont(font(), 17));
     ui->Memo1->setFont(QuizFixedFont(17));
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }

@@ -1,7 +1,7 @@
 #include "ui/orvana1.h"
 
 #include "ui/error_dialog.h"
-#include "ui/fixed_font.h"
+#include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/menu_command.h"
 #include "ui_orvana1.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QThread>
 
 #include <cstddef>
@@ -78,6 +79,23 @@ QString ReplaceFirst(QString text, QChar from, QChar to)
     return text;
 }
 
+// "Questions" in a fixed-width face at 17 pixels needs nearly all of the 95-pixel heading
+// column; the style's usual cell margins would cut it.
+class TNarrowCellStyle : public QProxyStyle {
+public:
+    explicit TNarrowCellStyle(QObject *owner)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
@@ -104,7 +122,7 @@ void TfOrvana1::LoadStoredLayout()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Designer files cannot hold pixel font sizes; the layout's fonts are in pixels.
-    setFont(WithPixelSize(font(), 17));
+    setFont(QuizFont(font(), 17));
     // The menu bar keeps the system's menu font, as native menus do.
     ui->mMenu->setFont(QApplication::font(ui->mMenu));
     ui->stTitle->setFont(WithPixelSize(ui->stTitle->font(), 20));
@@ -118,8 +136,13 @@ void TfOrvana1::LoadStoredLayout()
         FitWidthToText(label);
 
     ui->sgEval->setFont(QuizFixedFont(17));
+    ui->sgEval->setStyle(new TNarrowCellStyle(ui->sgEval));
     ui->sgEval->setColumnWidth(0, 95);
     ui->sgEval->setColumnWidth(1, 61);
+    // The four rows fill the grid's stored height.
+    const int rowsHeight = ui->sgEval->height() - 2 * ui->sgEval->frameWidth();
+    for (int row = 0; row < 4; ++row)
+        ui->sgEval->setRowHeight(row, rowsHeight / 4 + (row < rowsHeight % 4 ? 1 : 0));
     for (int row = 0; row < ui->sgEval->rowCount(); ++row)
         ui->sgEval->item(row, 0)->setBackground(palette().button());
 

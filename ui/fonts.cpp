@@ -1,4 +1,4 @@
-#include "ui/fixed_font.h"
+#include "ui/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -7,6 +7,15 @@ QFont WithPixelSize(QFont font, int pixelSize)
 {
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QFont QuizFont(const QFont &base, int pixelSize)
+{
+    // The layout's fixed widths fit Segoe UI and Arial-wide faces; wider faces clip the lists.
+    QFont font = base;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), base.family()});
+    return WithPixelSize(font, pixelSize);
 }
 
 QFont QuizFixedFont(int pixelSize)
