@@ -29,7 +29,7 @@ TErrorChoice RunReported(QWidget *parent, const std::function<void()> &handler)
         handler();
         return TErrorChoice::CarryOn;
     } catch (const TDataError &error) {
-        return ShowErrorDialog(parent, QString::fromStdString(error.what()),
+        return ShowErrorDialog(parent, QString::fromStdString(error.Message()),
                                QString::fromStdString(DescribePlace(error.Place())));
     } catch (const std::exception &error) {
         return ShowErrorDialog(parent, QString::fromStdString(error.what()), QString());
