@@ -26,7 +26,7 @@ std::string ThousandsSeparator()
     return separator.isEmpty() ? std::string(",") : separator.toStdString();
 }
 
-QString Q(const std::string &text)
+QString FromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
 }
@@ -35,7 +35,7 @@ void ShowItems(QComboBox *combo, const TItemList &items)
 {
     combo->clear();
     for (const std::string &item : items.All())
-        combo->addItem(Q(item));
+        combo->addItem(FromUtf8(item));
     combo->setCurrentIndex(items.Selected());
 }
 
@@ -268,7 +268,7 @@ void TfOrvana1::mQuizExitClick()
 
 void TfOrvana1::mOptionsQuestionsClick()
 {
-    const QString proposed = Q(Engine.ProposedQuestions());
+    const QString proposed = FromUtf8(Engine.ProposedQuestions());
     bool confirmed = false;
     const QString text = QInputDialog::getText(this, BoxCaption, QStringLiteral("Number of questions"),
                                                QLineEdit::Normal, proposed, &confirmed);
@@ -416,7 +416,7 @@ TAnswer TfOrvana1::ReadAnswer() const
 void TfOrvana1::ApplyUpdate(const TScreenUpdate &update)
 {
     if (update.Title)
-        ui->stTitle->setText(Q(*update.Title));
+        ui->stTitle->setText(FromUtf8(*update.Title));
     if (update.LengthItems)
         ShowItems(ui->cobLength, *update.LengthItems);
     if (update.DrainageItems)
@@ -433,7 +433,7 @@ void TfOrvana1::ApplyUpdate(const TScreenUpdate &update)
         ShowAnswerRow(*update.Layout);
     if (update.CountryCaptions) {
         for (std::size_t i = 0; i < CountryBoxes.size(); ++i) {
-            CountryBoxes[i]->setText(Q((*update.CountryCaptions)[i]));
+            CountryBoxes[i]->setText(FromUtf8((*update.CountryCaptions)[i]));
             FitWidthToText(CountryBoxes[i]);
         }
     }
@@ -442,21 +442,21 @@ void TfOrvana1::ApplyUpdate(const TScreenUpdate &update)
             box->setChecked(false);
     }
     if (update.OutflowText)
-        ui->edOutflow->setText(Q(*update.OutflowText));
+        ui->edOutflow->setText(FromUtf8(*update.OutflowText));
     if (update.LengthUnitCaption)
-        SetLabelText(ui->laULength, Q(*update.LengthUnitCaption));
+        SetLabelText(ui->laULength, FromUtf8(*update.LengthUnitCaption));
     if (update.RiverName)
-        ui->edName->setText(Q(*update.RiverName));
+        ui->edName->setText(FromUtf8(*update.RiverName));
     if (update.Evaluation)
         ShowEvaluation(*update.Evaluation);
     if (update.EvalLabel)
-        SetLabelText(ui->laEval, Q(*update.EvalLabel));
+        SetLabelText(ui->laEval, FromUtf8(*update.EvalLabel));
     if (update.ScoreCells) {
         for (int row = 0; row < 4; ++row)
-            ui->sgEval->item(row, 1)->setText(Q((*update.ScoreCells)[static_cast<std::size_t>(row)]));
+            ui->sgEval->item(row, 1)->setText(FromUtf8((*update.ScoreCells)[static_cast<std::size_t>(row)]));
     }
     if (update.ButtonCaption)
-        ui->btQuestion->setText(Q(*update.ButtonCaption));
+        ui->btQuestion->setText(FromUtf8(*update.ButtonCaption));
     if (update.OptionsEnabled)
         ui->mOptions->setEnabled(*update.OptionsEnabled);
     if (update.Message)
@@ -487,7 +487,7 @@ void TfOrvana1::ShowAnswerRow(const TAnswerLayout &layout)
 
 void TfOrvana1::ShowEvaluation(const TEvaluation &evaluation)
 {
-    ui->edEval->setText(Q(evaluation.Text));
+    ui->edEval->setText(FromUtf8(evaluation.Text));
     QPalette palette = DefaultEvalPalette;
     if (evaluation.Colour != TEvalColour::Default)
         palette.setColor(QPalette::Base, EvalColour(evaluation.Colour));
@@ -497,7 +497,7 @@ void TfOrvana1::ShowEvaluation(const TEvaluation &evaluation)
 void TfOrvana1::ShowMessage(const TMessage &message)
 {
     if (message.Kind == TMessageKind::Error)
-        QMessageBox::critical(this, BoxCaption, Q(message.Text));
+        QMessageBox::critical(this, BoxCaption, FromUtf8(message.Text));
     else
-        QMessageBox::information(this, BoxCaption, Q(message.Text));
+        QMessageBox::information(this, BoxCaption, FromUtf8(message.Text));
 }
