@@ -5,19 +5,42 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr double KiBPerMiB = 1024.0;
 
+// The median of each figure over some fresh start-ups: a single cold start varies by a third.
+TFigures MedianOfStartups(const std::string &which, int runs)
+{
+    std::map<std::string, std::vector<double>> samples;
+    for (int run = 0; run < runs; ++run) {
+        for (const auto &[name, value] : RunMeasurement({"--orvana1-measure=startup-" + which}))
+            samples[name].push_back(value);
+    }
+    TFigures medians;
+    for (auto &[name, values] : samples) {
+        std::sort(values.begin(), values.end());
+        medians[name] = values[values.size() / 2];
+    }
+    return medians;
+}
+
+// The program's start-up and a bare window's, each in fresh processes: peak RSS once the window
+// has been painted, and the cold start-up time from main() to that first paint, in parts.
 void BM_PeakMemoryStartup(benchmark::State &state)
 {
+    constexpr int Runs = 5;
     TFigures program, bare;
     for (auto _ : state) {
         try {
-            program = RunMeasurement({"--orvana1-measure=startup-main"});
-            bare = RunMeasurement({"--orvana1-measure=startup-bare"});
+            program = MedianOfStartups("main", Runs);
+            bare = MedianOfStartups("bare", Runs);
         } catch (const std::runtime_error &error) {
             state.SkipWithError(error.what());
             return;
@@ -25,8 +48,10 @@ void BM_PeakMemoryStartup(benchmark::State &state)
     }
     state.counters["peak_rss_MiB"] = program["peak_rss_kib"] / KiBPerMiB;
     state.counters["bare_peak_rss_MiB"] = bare["peak_rss_kib"] / KiBPerMiB;
-    state.counters["first_paint_ms"] = program["first_paint_ms"];
-    state.counters["bare_first_paint_ms"] = bare["first_paint_ms"];
+    for (const char *figure : {"first_paint_ms", "application_ms", "create_ms", "show_paint_ms"}) {
+        state.counters[figure] = program[figure];
+        state.counters[std::string("bare_") + figure] = bare[figure];
+    }
 }
 BENCHMARK(BM_PeakMemoryStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 

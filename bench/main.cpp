@@ -13,6 +13,24 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace {
+
+QtMessageHandler QtDefaultHandler = nullptr;
+
+// The offscreen platform says these for every window and process; they tell nothing here.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))
+        || message.contains(QLatin1String("XDG_RUNTIME_DIR not set")))
+        return;
+    if (QtDefaultHandler)
+        QtDefaultHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     // The shipped data is read from ./data, as the program reads it.
@@ -20,6 +38,7 @@ int main(int argc, char **argv)
         std::perror(ORVANA1_SOURCE_DIR);
         return 1;
     }
+    QtDefaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     const int measured = RunMeasurementIfAsked(argc, argv);
     if (measured >= 0)
         return measured;

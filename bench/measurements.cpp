@@ -56,15 +56,23 @@ int MeasureStartup(bool mainWindow, int argc, char **argv)
 {
     const auto begin = std::chrono::steady_clock::now();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto since = [begin] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    };
     QApplication application(argc, argv);
+    const double applicationReady = since();
     try {
         const TStartupWindows windows = mainWindow ? CreateProgramWindows(true) : CreateBareWindows();
+        const double created = since();
         if (!ShowAndPaint(*windows.Main)) {
             std::fprintf(stderr, "the window was never painted\n");
             return 1;
         }
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - begin;
-        Print("first_paint_ms", elapsed.count());
+        const double painted = since();
+        Print("application_ms", applicationReady);
+        Print("create_ms", created - applicationReady);
+        Print("show_paint_ms", painted - created);
+        Print("first_paint_ms", painted);
         Print("peak_rss_kib", PeakRssKiB());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());

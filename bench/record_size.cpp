@@ -17,10 +17,10 @@ std::size_t HeapBytes(const std::string &text)
 
 std::size_t RecordsOwnBytes(const TRivers &rivers)
 {
-    std::size_t bytes = rivers.capacity() * sizeof(TRiver);
+    std::size_t bytes = rivers.size() * sizeof(TRiver);
     for (const TRiver &river : rivers) {
         bytes += HeapBytes(river.Name) + HeapBytes(river.Outflow) + HeapBytes(river.Continent);
-        bytes += river.Countries.capacity() * sizeof(std::string);
+        bytes += river.Countries.size() * sizeof(std::string);
         for (const std::string &country : river.Countries)
             bytes += HeapBytes(country);
     }

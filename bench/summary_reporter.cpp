@@ -88,7 +88,7 @@ void TSummaryReporter::SummariseStartup()
     if (!main || !bare)
         return;
     const double ratio = main->Seconds / bare->Seconds;
-    Summary << "  start-up: TfOrvana1 " << main->Seconds * 1e3 << " ms, bare window " << bare->Seconds * 1e3
+    Summary << "  start-up in one process (warm): TfOrvana1 " << main->Seconds * 1e3 << " ms, bare window " << bare->Seconds * 1e3
             << " ms, ratio " << std::setprecision(3) << ratio << std::setprecision(2) << " (target <= "
             << StartupLimit << "): " << Verdict(ratio <= StartupLimit) << "\n";
 }
@@ -155,9 +155,16 @@ void TSummaryReporter::SummariseMemory()
 {
     if (const TResult *startup = Find("BM_PeakMemoryStartup")) {
         const auto &c = startup->Counters;
+        const double ratio = c.at("first_paint_ms") / c.at("bare_first_paint_ms");
+        Summary << "  cold start-up, main() to first paint (median of 5 processes): program "
+                << c.at("first_paint_ms") << " ms (application " << c.at("application_ms") << ", windows "
+                << c.at("create_ms") << ", show and paint " << c.at("show_paint_ms") << "), bare window "
+                << c.at("bare_first_paint_ms") << " ms (" << c.at("bare_application_ms") << ", "
+                << c.at("bare_create_ms") << ", " << c.at("bare_show_paint_ms") << "); ratio " << std::setprecision(3)
+                << ratio << std::setprecision(2) << " (target <= " << StartupLimit << "): " << Verdict(ratio <= StartupLimit)
+                << "\n";
         Summary << "  peak RSS after start-up: program " << c.at("peak_rss_MiB") << " MiB, bare window "
-                << c.at("bare_peak_rss_MiB") << " MiB; first paint " << c.at("first_paint_ms")
-                << " ms after main(), bare " << c.at("bare_first_paint_ms") << " ms\n";
+                << c.at("bare_peak_rss_MiB") << " MiB\n";
     }
     if (const TResult *load = Find("BM_PeakMemoryLoad/100")) {
         const auto &c = load->Counters;
