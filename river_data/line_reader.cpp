@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -89,7 +90,13 @@ TLineReader::TLineReader(const std::string &path) : FilePath(path)
         throw TInputOutputError(OpenErrorMessage(path, errno), {path});
     // The reader buffers whole chunks itself; a second buffer in stdio would only copy.
     std::setvbuf(File, nullptr, _IONBF, 0);
-    Buffer.resize(ChunkSize);
+    // A small file needs no chunk-sized buffer (the data files are a few kilobytes, and
+    // clearing 64 KiB for each of them took most of the load). One byte more than the file
+    // lets the first read reach its end; a file that grows meanwhile is still read whole.
+    struct stat status {};
+    const bool small = fstat(fileno(File), &status) == 0 && S_ISREG(status.st_mode)
+        && static_cast<std::uintmax_t>(status.st_size) < ChunkSize;
+    Buffer.resize(small ? static_cast<std::size_t>(status.st_size) + 1 : ChunkSize);
 }
 
 TLineReader::~TLineReader()

@@ -18,8 +18,9 @@ namespace {
 enum TBoundary { NameAt, LengthKmAt, LengthKmEnd, LengthMiAt, LengthMiEnd, DrainageAreaAt, DrainageAreaEnd,
     DischargeAt, DischargeEnd, OutflowAt, ContinentAt, ContinentEnd, CountriesAt, BoundaryCount };
 constexpr std::array<std::size_t, BoundaryCount> BoundaryColumns = {1, 21, 25, 31, 35, 41, 48, 51, 57, 61, 81, 83, 91};
-// A little below the length of a usual data line with its line end.
-constexpr std::uintmax_t TypicalLineBytes = 100;
+// A data line that names a country has at least 91 characters, so at least 91 bytes, and a
+// line end: the file size over this bounds the rivers of a usual file.
+constexpr std::uintmax_t CountryLineBytes = 92;
 // The most bytes the columns before the countries can take: four per character.
 constexpr std::size_t MaxBytesOfColumns = 4 * (BoundaryColumns.back() - 1);
 
@@ -145,13 +146,13 @@ void ReadRivers(TRivers &Rivers, const std::string &path)
     Rivers.clear();
     const std::string normalised = NormalisePath(path);
     TLineReader reader(normalised);
-    // Room for the rivers a file of this size usually holds: growing a large list step by step
-    // would move every record several times and touch twice its memory. Capacity not used is
-    // never touched, so it costs address space only.
+    // Room for the rivers a file of this size can hold when its lines name countries: growing
+    // a large list step by step would move every record several times and touch twice its
+    // memory. Capacity not used is never touched, so it costs address space only.
     std::error_code unknownSize;
     const std::uintmax_t bytes = std::filesystem::file_size(normalised, unknownSize);
     if (!unknownSize)
-        Rivers.reserve(static_cast<std::size_t>(bytes / TypicalLineBytes));
+        Rivers.reserve(static_cast<std::size_t>(bytes / CountryLineBytes + 1));
     std::string line;
     while (reader.ReadLine(line)) {
         if (line.empty() || line[0] == '#')
