@@ -7,6 +7,8 @@ TfHelp *fHelp = nullptr;
 
 TfHelp::TfHelp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>())
 {
+    // Before the controls exist, so that they are created in the window's font.
+    setFont(QuizFont(font(), 17));
     ui->setupUi(this);
     // The designed place; Designer files keep only the size of a top-level window.
     move(448, 238);
@@ -14,7 +16,6 @@ TfHelp::TfHelp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfHel
                    Qt::WindowCloseButtonHint);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(QuizFont(font(), 17));
     ui->Memo1->setFont(QuizFixedFont(17));
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }

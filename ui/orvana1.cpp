@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QThread>
 
 #include <cstddef>
@@ -59,16 +58,25 @@ QColor EvalColour(TEvalColour colour)
     return QColor();
 }
 
-// Labels and check boxes size themselves to their text, as the layout was drawn for.
+// Labels and check boxes size themselves to their text, as the layout was drawn for. Measuring
+// text is much of the window's creation, so a hidden one is fitted when it is shown.
 void FitWidthToText(QWidget *widget)
 {
     widget->resize(widget->sizeHint().width(), widget->height());
 }
 
+void ShowFitted(QWidget *widget, bool visible)
+{
+    if (visible)
+        FitWidthToText(widget);
+    widget->setVisible(visible);
+}
+
 void SetLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    FitWidthToText(label);
+    if (!label->isHidden())
+        FitWidthToText(label);
 }
 
 QString ReplaceFirst(QString text, QChar from, QChar to)
@@ -79,23 +87,6 @@ QString ReplaceFirst(QString text, QChar from, QChar to)
     return text;
 }
 
-// "Questions" in a fixed-width face at 17 pixels needs nearly all of the 95-pixel heading
-// column; the style's usual cell margins would cut it.
-class TNarrowCellStyle : public QProxyStyle {
-public:
-    explicit TNarrowCellStyle(QObject *owner)
-    {
-        setParent(owner);
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_FocusFrameHMargin)
-            return 0;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 } // namespace
 
 TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
@@ -105,6 +96,14 @@ TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
     BindHandlers();
     if (RunReported(this, [this, seed] { FormCreate(seed); }) == TErrorChoice::EndProgram)
         EndProgram();
+    // Also after a creation that failed half-way, before any answer row was chosen.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui->Label1, ui->laLength, ui->laULength, ui->laDrainage, ui->laUDrainage, ui->laOutflow, ui->laDischarge,
+             ui->laUDischarge, ui->laContinent, ui->laEval, ui->laCountries, ui->cbCountry1, ui->cbCountry2,
+             ui->cbCountry3, ui->cbCountry4, ui->cbCountry5}) {
+        if (!control->isHidden())
+            FitWidthToText(control);
+    }
 }
 
 TfOrvana1::~TfOrvana1()
@@ -115,36 +114,23 @@ TfOrvana1::~TfOrvana1()
 
 void TfOrvana1::LoadStoredLayout()
 {
+    // Designer files cannot hold pixel font sizes; the layout's fonts are in pixels. Set before
+    // the controls exist, so that they are created in it rather than laid out again for it.
+    setFont(QuizFont(font(), 17));
     ui->setupUi(this);
     // The designed place; Designer files keep only the size of a top-level window.
     move(203, 211);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    // Designer files cannot hold pixel font sizes; the layout's fonts are in pixels.
-    setFont(QuizFont(font(), 17));
     // The menu bar keeps the system's menu font, as native menus do.
     ui->mMenu->setFont(QApplication::font(ui->mMenu));
     ui->stTitle->setFont(WithPixelSize(ui->stTitle->font(), 20));
     ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
-    for (QCheckBox *box : {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5}) {
+    for (QCheckBox *box : {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5})
         box->setFont(WithPixelSize(box->font(), 13));
-        FitWidthToText(box);
-    }
-    for (QLabel *label : {ui->Label1, ui->laLength, ui->laULength, ui->laDrainage, ui->laUDrainage, ui->laOutflow,
-                          ui->laDischarge, ui->laUDischarge, ui->laContinent, ui->laEval, ui->laCountries})
-        FitWidthToText(label);
 
-    ui->sgEval->setFont(QuizFixedFont(17));
-    ui->sgEval->setStyle(new TNarrowCellStyle(ui->sgEval));
-    ui->sgEval->setColumnWidth(0, 95);
-    ui->sgEval->setColumnWidth(1, 61);
-    // The four rows fill the grid's stored height.
-    const int rowsHeight = ui->sgEval->height() - 2 * ui->sgEval->frameWidth();
-    for (int row = 0; row < 4; ++row)
-        ui->sgEval->setRowHeight(row, rowsHeight / 4 + (row < rowsHeight % 4 ? 1 : 0));
-    for (int row = 0; row < ui->sgEval->rowCount(); ++row)
-        ui->sgEval->item(row, 0)->setBackground(palette().button());
+    ui->sgEval->ArrangeCells();
 
     DefaultEvalPalette = ui->edEval->palette();
     RiverListItems = {ui->mOptionsList25, ui->mOptionsList50, ui->mOptionsList100, ui->mOptionsListFull,
@@ -201,8 +187,9 @@ void TfOrvana1::EndProgram()
 
 void TfOrvana1::FormCreate(std::uint32_t seed)
 {
-    SetLabelText(ui->laUDrainage, ReplaceFirst(ui->laUDrainage->text(), u'2', QChar(0x00B2)));
-    SetLabelText(ui->laUDischarge, ReplaceFirst(ui->laUDischarge->text(), u'3', QChar(0x00B3)));
+    // Fitted to their text with the rest of the controls once the answer rows are chosen.
+    ui->laUDrainage->setText(ReplaceFirst(ui->laUDrainage->text(), u'2', QChar(0x00B2)));
+    ui->laUDischarge->setText(ReplaceFirst(ui->laUDischarge->text(), u'3', QChar(0x00B3)));
 
     QuizLabels = {ui->laLength,  ui->laDrainage,  ui->laDischarge,  ui->laOutflow, ui->laContinent,
                   ui->laULength, ui->laUDrainage, ui->laUDischarge, nullptr,       nullptr};
@@ -473,19 +460,19 @@ void TfOrvana1::ShowAnswerRow(const TAnswerLayout &layout)
     ui->edOutflow->hide();
     for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
         const bool visible = static_cast<std::int32_t>(i) + 1 == layout.Kind;
-        QuizLabels[i]->setVisible(visible);
+        ShowFitted(QuizLabels[i], visible);
         QuizCombos[i]->setVisible(visible);
         if (QuizLabels[i + 5])
-            QuizLabels[i + 5]->setVisible(visible);
+            ShowFitted(QuizLabels[i + 5], visible);
     }
     if (layout.Kind == KindOutflow && layout.OutflowManual) {
         ui->cobOutflow->hide();
         ui->edOutflow->show();
     }
     const bool countries = layout.Kind == KindCountries;
-    ui->laCountries->setVisible(countries);
+    ShowFitted(ui->laCountries, countries);
     for (QCheckBox *box : CountryBoxes)
-        box->setVisible(countries);
+        ShowFitted(box, countries);
 }
 
 void TfOrvana1::ShowEvaluation(const TEvaluation &evaluation)
