@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /// Where a data error happened: the file, and for a bad field its line and column (1-based;
 /// 0 when not known).
@@ -15,10 +16,13 @@ struct TErrorPlace {
 class TDataError : public std::runtime_error {
 public:
     TDataError(const std::string &message, TErrorPlace place);
+    /// The whole message; unlike what(), not cut at a NUL byte that a bad field may hold.
+    const std::string &Message() const { return FullMessage; }
     const TErrorPlace &Place() const { return ErrorPlace; }
     void SetPlace(TErrorPlace place) { ErrorPlace = std::move(place); }
 
 private:
+    std::string FullMessage;
     TErrorPlace ErrorPlace;
 };
 

@@ -9,6 +9,9 @@
 /// The file is opened by the constructor (throws TInputOutputError) and closed by the destructor.
 class TLineReader {
 public:
+    /// Bytes asked of the file at a time.
+    static constexpr std::size_t ChunkSize = 64 * 1024;
+
     explicit TLineReader(const std::string &path);
     ~TLineReader();
     TLineReader(const TLineReader &) = delete;

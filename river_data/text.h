@@ -3,22 +3,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Texts are UTF-8 in std::string. A character is one well-formed UTF-8 sequence of one to
 // four bytes; a byte that starts no well-formed sequence counts as a character by itself.
 
 /// Byte length (1 to 4) of the character that starts at text[pos]; pos must be inside the text.
 std::size_t CharByteLength(const std::string &text, std::size_t pos);
+std::size_t CharByteLength(std::string_view text, std::size_t pos);
+/// CharByteLength for a text[pos] of 0x80 or above, for loops that step over ASCII themselves.
+std::size_t MultiByteLength(std::string_view text, std::size_t pos);
 
 /// Number of characters of the text.
 std::size_t CharCount(const std::string &text);
 
-/// At most count characters from the 1-based character position start on; empty past the end.
+/// At most count characters from the 1-based character position start on (0 counts as 1);
+/// empty past the end.
 std::string CopyChars(const std::string &text, std::size_t start, std::size_t count);
 
 /// The text without the blank and invisible characters at both ends (controls, spaces,
 /// U+0080..U+00A0, U+2007, U+200E, U+200F, U+2026, U+FEFF); a malformed byte stops trimming.
 std::string TrimText(const std::string &text);
+/// TrimText without the copy: the trimmed part of text.
+std::string_view TrimView(std::string_view text);
 
 /// The signed 32-bit value of a written integer (decimal; "$", "x", "X", "0x" hexadecimal,
 /// "%" binary, "&" octal). Throws TConversionError "\"text\" is an invalid integer" otherwise,
