@@ -50,7 +50,7 @@ void CheckInteger(const std::string &text)
         Require(value == *expected, "TextToInt gives the written value", std::to_string(value));
     } catch (const TConversionError &error) {
         Require(!expected.has_value(), "TextToInt accepts every integer", std::to_string(expected.value_or(0)));
-        Require(error.what() == "\"" + text + "\" is an invalid integer", "the conversion message", error.what());
+        Require(error.Message() == "\"" + text + "\" is an invalid integer", "the conversion message", error.Message());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -219,20 +220,16 @@ std::vector<std::string> SplitLines(const std::string &bytes)
 {
     const std::string content = bytes.substr(0, bytes.find('\x1A'));
     std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
+    std::size_t begin = 0;
+    while (begin < content.size()) {
+        const std::size_t end = std::min(content.find('\r', begin), content.find('\n', begin));
+        if (end == std::string::npos) {
+            lines.push_back(content.substr(begin));
+            break;
         }
-        if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-            ++i;
-        lines.push_back(line);
-        line.clear();
+        lines.push_back(content.substr(begin, end - begin));
+        begin = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
-    if (!line.empty())
-        lines.push_back(line);
     return lines;
 }
 
