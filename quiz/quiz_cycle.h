@@ -99,7 +99,8 @@ public:
     std::string LengthUnit;
     std::string ContinentFilter;
     std::string CorrectAnswer;
-    std::string Caption;             ///< the question button's caption: the state of the cycle
+    std::string Caption;             ///< the question button's caption: the state of the cycle (already
+                                     ///< "Start" while the final message is open)
     TCountryCaptions CountryBoxes{}; ///< the captions on the five country boxes
 
     /// The load sequence below the working directory; sets DataLoaded when it completes.
@@ -135,7 +136,11 @@ private:
     TScreenUpdate Start(const TQuizOptions &options);
     void Ask(const TQuizOptions &options, TScreenUpdate &update);
     TScreenUpdate Judge(const TQuizOptions &options, const TAnswer &answer);
+    /// The picking's test: not asked yet, inside the quiz's river list, and with the value the
+    /// kind needs. Start counts with it too.
+    bool IsRiverAcceptable(std::size_t position) const;
 
     std::string ThousandsSeparator;
     TRandom Random;
+    TRiverList QuizList = TRiverList::List25; ///< the river list checked at Start
 };
