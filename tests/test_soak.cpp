@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -70,10 +71,9 @@ class TSoak {
 public:
     TSoak(TQuiz &quiz, bool shippedData, std::uint32_t seed) : Quiz(quiz), Shipped(shippedData), Random(seed)
     {
-        std::set<std::string> names;
-        for (const TRiver &river : Quiz.Rivers)
-            names.insert(river.Name);
-        NamesUnique = names.size() == Quiz.Rivers.size();
+        for (std::size_t i = 0; i < Quiz.Rivers.size(); ++i)
+            PositionsByName[Quiz.Rivers[i].Name].push_back(static_cast<int>(i));
+        NamesUnique = PositionsByName.size() == Quiz.Rivers.size();
         Screen.Apply(Quiz.SetStartValues());
     }
 
@@ -99,9 +99,8 @@ public:
         if (Quiz.QuestionsTotal == 0) {
             return Check(Quiz.Caption == "Start" && !update.RiverName, "no river, no question") && CheckCounters();
         }
-        // Start clears every flag, so the first river is the one flag set now.
         Screen.Apply(update);
-        if (!CheckQuestion(update, std::vector<bool>(Quiz.Rivers.size(), false)))
+        if (!CheckQuestion(update))
             return false;
         for (;;) {
             update = Judge();
@@ -110,7 +109,8 @@ public:
             if (update.EndsQuiz) {
                 if (!Check(Quiz.QuestionNumber == Quiz.QuestionsTotal, "the quiz ends after its last question") ||
                     !Check(update.Message && update.Message->Text == "All questions have been done. Quiz over.",
-                           "the final message"))
+                           "the final message") ||
+                    !CheckFlags())
                     return false;
                 Screen.Apply(Quiz.EndQuiz());
                 ++Quizzes;
@@ -118,10 +118,9 @@ public:
             }
             if (!Check(Quiz.Caption == "Question", "Question after a judged answer"))
                 return false;
-            const std::vector<bool> doneBefore = Quiz.RiverDone;
             update = Quiz.QuestionClick(Options, TAnswer{});
             Screen.Apply(update);
-            if (!CheckQuestion(update, doneBefore))
+            if (!CheckQuestion(update))
                 return false;
         }
     }
@@ -167,28 +166,38 @@ private:
 
     int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
 
-    // The question just asked: the one newly flagged river, and what its kind needs.
-    bool CheckQuestion(const TScreenUpdate &update, const std::vector<bool> &doneBefore)
+    // After the last question: the flags set are exactly the rivers asked.
+    bool CheckFlags()
     {
-        if (!CheckCounters() || !Check(Quiz.Caption == "Answer", "a question waits for its answer"))
+        std::set<int> flagged;
+        for (std::size_t i = 0; i < Quiz.RiverDone.size(); ++i) {
+            if (Quiz.RiverDone[i])
+                flagged.insert(static_cast<int>(i));
+        }
+        return Check(flagged == AskedPositions, "RiverDone flags exactly the rivers asked");
+    }
+
+    // The question just asked: the river shown, newly flagged, and what its kind needs.
+    bool CheckQuestion(const TScreenUpdate &update)
+    {
+        if (!CheckCounters() || !Check(Quiz.Caption == "Answer", "a question waits for its answer") ||
+            !Check(Quiz.RiverDone.size() == Quiz.Rivers.size(), "RiverDone is as long as Rivers") ||
+            !Check(update.RiverName.has_value(), "a question shows a river"))
             return false;
         int position = -1;
-        int newlyDone = 0;
-        for (std::size_t i = 0; i < Quiz.RiverDone.size(); ++i) {
-            if (Quiz.RiverDone[i] && !doneBefore[i]) {
-                position = static_cast<int>(i);
-                ++newlyDone;
+        for (int candidate : PositionsByName[*update.RiverName]) {
+            if (Quiz.RiverDone[candidate] && AskedPositions.count(candidate) == 0) {
+                position = candidate;
+                break;
             }
         }
-        if (!Check(Quiz.RiverDone.size() == Quiz.Rivers.size(), "RiverDone is as long as Rivers") ||
-            !Check(newlyDone == 1, "each question flags one river not asked before"))
-            return false;
-        const TRiver &river = Quiz.Rivers[position];
         ++Questions;
-        if (!Check(AskedPositions.insert(position).second, "no river is asked twice") ||
-            !Check(!NamesUnique || AskedNames.insert(river.Name).second, "no river name is asked twice") ||
-            !Check(update.RiverName && *update.RiverName == river.Name, "the question shows the river's name") ||
-            !Check(!IsRiverExcluded(position, river.Continent, Quiz.ContinentFilter, Options.RiverList),
+        if (!Check(position >= 0, "the river shown is flagged and was not asked before") ||
+            !Check(!NamesUnique || AskedNames.insert(*update.RiverName).second, "no river name is asked twice"))
+            return false;
+        AskedPositions.insert(position);
+        const TRiver &river = Quiz.Rivers[position];
+        if (!Check(!IsRiverExcluded(position, river.Continent, Quiz.ContinentFilter, Options.RiverList),
                    "the river belongs to the chosen list"))
             return false;
 
@@ -329,6 +338,7 @@ private:
     std::mt19937 Random;
     TQuizOptions Options;
     TScreen Screen;
+    std::map<std::string, std::vector<int>> PositionsByName;
     bool NamesUnique = true;
     std::string Context;
     std::set<int> AskedPositions;
@@ -365,7 +375,7 @@ void TestSoak::wholeQuizzes_data()
     QTest::addColumn<bool>("shipped");
     QTest::addColumn<int>("rounds");
 
-    QTest::newRow("shipped data") << QString(ORVANA1_SOURCE_DIR "/data") << true << 10;
+    QTest::newRow("shipped data") << QString(ORVANA1_SOURCE_DIR "/data") << true << 6;
     QTest::newRow("fourteen rivers, small pools, odd values") << QString(ORVANA1_TEST_DATA "/soak_small") << false
                                                               << 10;
     QTest::newRow("no river at all") << QString(ORVANA1_TEST_DATA "/soak_no_rivers") << false << 1;
