@@ -1,3 +1,4 @@
+#include "data_tool_run.h"
 #include "test_files.h"
 
 #include <QtTest>
@@ -8,26 +9,6 @@ QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("cannot read " + path.toLocal8Bit());
-}
-
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Output;
-    QByteArray Errors;
-};
-
-TRun RunTool(const QStringList &arguments, const QString &workingFolder)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral(ORVANA1_DATA_TOOL), arguments);
-    TRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Output = process.readAllStandardOutput();
-    run.Errors = process.readAllStandardError();
-    return run;
 }
 
 } // namespace

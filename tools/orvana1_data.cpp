@@ -1,5 +1,6 @@
 // orvana1-data: shows a data author how the quiz reads the files in ./data.
 
+#include "check.h"
 #include "dump.h"
 #include "subcommand.h"
 
@@ -13,6 +14,7 @@ namespace {
 // One row per subcommand; each is defined in its own file.
 const TSubcommand *const Subcommands[] = {
     &DumpSubcommand,
+    &CheckSubcommand,
 };
 
 const TSubcommand *FindSubcommand(const std::string &name)

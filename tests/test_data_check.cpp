@@ -1,0 +1,346 @@
+#include "data_tool_run.h"
+#include "test_files.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+// Runs "orvana1-data check" on the shipped material and on a valid material that each row
+// breaks in one place. The rules count rivers per continent over the whole list, so the valid
+// material is a full 181-river list built here rather than a small fixture.
+
+namespace {
+
+/// The check's output lines, without the last line end.
+QByteArrayList Lines(const QByteArray &output)
+{
+    QByteArrayList lines = output.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The valid material: positions 0-24 Asia, 25-49 South America, 50-57 Africa, 58-82 Asia,
+// 83-97 Africa, 98-119 Europe, 120-144 North America, 145-155 South America, 156 Australia,
+// 157-168 Asia, 169-180 North America. That is 23 African and 22 European rivers, and every
+// continent list ends right at its last position. Each continent lists five countries and ten
+// outflows; every river names the first of each, so both pools are exactly as large as needed.
+QByteArray CodeAt(int position)
+{
+    struct TStretch {
+        int Last;
+        const char *Code;
+    };
+    static const TStretch stretches[] = {{24, "AS"}, {49, "SA"}, {57, "AF"}, {82, "AS"},  {97, "AF"}, {119, "EU"},
+                                         {144, "NA"}, {155, "SA"}, {156, "AU"}, {168, "AS"}, {180, "NA"}};
+    for (const TStretch &stretch : stretches) {
+        if (position <= stretch.Last)
+            return stretch.Code;
+    }
+    return "??";
+}
+
+int KmAt(int position)
+{
+    return 7000 - 30 * position;
+}
+
+int MilesOf(int km)
+{
+    return int(std::lround(km * 0.621371));
+}
+
+QByteArray Right(const QByteArray &text, int width)
+{
+    return text.rightJustified(width, ' ');
+}
+
+QByteArray Number(int value, int width)
+{
+    return Right(QByteArray::number(value), width);
+}
+
+/// A river line with its fields in their columns; names are ASCII here, so bytes are columns.
+QByteArray Line(const QByteArray &name, int km, int miles, const QByteArray &area, const QByteArray &discharge,
+                const QByteArray &outflow, const QByteArray &code, const QByteArray &countries)
+{
+    return name.leftJustified(20, ' ') + Number(km, 4) + QByteArray(6, ' ') + Number(miles, 4) + QByteArray(6, ' ') +
+           Right(area, 7) + QByteArray(3, ' ') + Right(discharge, 6) + QByteArray(4, ' ') + outflow.leftJustified(20, ' ') +
+           code + QByteArray(8, ' ') + countries;
+}
+
+QByteArray RiverName(int position)
+{
+    return "River " + QByteArray::number(position + 1).rightJustified(3, '0');
+}
+
+/// The valid line at a position, with the continent's first outflow and country.
+QByteArray ValidLine(int position, const QByteArray &code)
+{
+    const int km = KmAt(position);
+    return Line(RiverName(position), km, MilesOf(km), "500000", "1000", "Sea " + code + "1", code, "Land " + code + "1");
+}
+
+QByteArray ValidLine(int position)
+{
+    return ValidLine(position, CodeAt(position));
+}
+
+QByteArray Entries(const char *prefix, const QByteArray &code, int count)
+{
+    QByteArray text;
+    for (int n = 1; n <= count; ++n)
+        text += prefix + code + QByteArray::number(n) + "\n";
+    return text;
+}
+
+/// Replacements of river data lines by position; an empty line removes the river.
+using TLineEdits = QMap<int, QByteArray>;
+/// Replacements of whole files below data/; a null text removes the file.
+using TFileEdits = QMap<QString, QByteArray>;
+
+void WriteMaterial(const QString &folder, const TLineEdits &lineEdits, const TFileEdits &fileEdits)
+{
+    QVERIFY(QDir(folder).mkpath("data"));
+    QByteArray rivers;
+    for (int position = 0; position <= 180; ++position) {
+        const QByteArray line = lineEdits.value(position, ValidLine(position));
+        if (!line.isEmpty())
+            rivers += line + "\n";
+    }
+    QMap<QString, QByteArray> files{{"rivers.txt", rivers}};
+    for (const char *code : {"AF", "AS", "AU", "EU", "NA", "SA"}) {
+        files.insert(QStringLiteral("countries_%1.txt").arg(code), Entries("Land ", code, 5));
+        files.insert(QStringLiteral("outflow_%1.txt").arg(code), Entries("Sea ", code, 10));
+    }
+    for (auto edit = fileEdits.begin(); edit != fileEdits.end(); ++edit)
+        files.insert(edit.key(), edit.value());
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        if (!file.value().isNull())
+            WriteFile(folder + "/data/" + file.key(), file.value());
+    }
+}
+
+/// A valid line with its bytes from the 1-based column on replaced.
+QByteArray Patched(int position, int column, const QByteArray &bytes)
+{
+    return ValidLine(position).replace(column - 1, bytes.size(), bytes);
+}
+
+} // namespace
+
+class TestDataCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shippedData();
+    void findings_data();
+    void findings();
+    void usage_data();
+    void usage();
+};
+
+void TestDataCheck::shippedData()
+{
+    const TRun run = RunTool({"check"}, QStringLiteral(ORVANA1_SOURCE_DIR));
+    QVERIFY2(run.ExitCode == 0, run.Output.constData());
+    const QByteArrayList lines = Lines(run.Output);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines[0].startsWith("./data: 181 rivers (AF 23, "));
+    QVERIFY(lines[0].endsWith("EU 22, NA 29, SA 34); every rule holds"));
+}
+
+void TestDataCheck::findings_data()
+{
+    QTest::addColumn<TLineEdits>("lineEdits");
+    QTest::addColumn<TFileEdits>("fileEdits");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QByteArrayList>("firstLines");
+
+    const QByteArray rivers = "./data/rivers.txt";
+    const auto at = [&](int position, const char *what) {
+        return rivers + ":" + QByteArray::number(position + 1) + ": " + what;
+    };
+
+    QTest::newRow("valid material, blank drainage area and discharge included")
+        << TLineEdits{{3, Line(RiverName(3), KmAt(3), MilesOf(KmAt(3)), "", "", "Sea AS1", "AS", "Land AS1")}}
+        << TFileEdits() << 0 << 1
+        << QByteArrayList{"./data: 181 rivers (AF 23, AS 62, AU 1, EU 22, NA 37, SA 36); every rule holds"};
+
+    // Order and lengths.
+    QTest::newRow("a river longer than the one before")
+        << TLineEdits{{10, Line(RiverName(10), 6740, MilesOf(6740), "500000", "1000", "Sea AS1", "AS", "Land AS1")}}
+        << TFileEdits() << 1 << 1
+        << QByteArrayList{at(10, "6740 km is longer than the 6730 km of the river on line 10; the list runs longest first")};
+    QTest::newRow("8000 km is at the cap")
+        << TLineEdits{{0, Line(RiverName(0), 8000, MilesOf(8000), "500000", "1000", "Sea AS1", "AS", "Land AS1")}}
+        << TFileEdits() << 1 << 1
+        << QByteArrayList{at(0, "the length of 8000 km lies outside the length intervals (1000 to under 8000 km)")};
+    QTest::newRow("999 km is below the first interval")
+        << TLineEdits{{180, Line(RiverName(180), 999, MilesOf(999), "500000", "1000", "Sea NA1", "NA", "Land NA1")}}
+        << TFileEdits() << 1 << 1
+        << QByteArrayList{at(180, "the length of 999 km lies outside the length intervals (1000 to under 8000 km)")};
+    QTest::newRow("599 mi is below the first interval and does not match")
+        << TLineEdits{{180, Line(RiverName(180), 1000, 599, "500000", "1000", "Sea NA1", "NA", "Land NA1")}}
+        << TFileEdits() << 1 << 2
+        << QByteArrayList{at(180, "the length of 599 mi lies outside the length intervals (600 to under 5000 mi)"),
+                          at(180, "599 mi does not match 1000 km (about 621 mi)")};
+    QTest::newRow("miles with two digits swapped")
+        << TLineEdits{{33, Line(RiverName(33), 6010, 3374, "500000", "1000", "Sea SA1", "SA", "Land SA1")}}
+        << TFileEdits() << 1 << 1 << QByteArrayList{at(33, "3374 mi does not match 6010 km (about 3734 mi)")};
+    QTest::newRow("a discharge of 250000 is at the cap")
+        << TLineEdits{{3, Line(RiverName(3), KmAt(3), MilesOf(KmAt(3)), "500000", "250000", "Sea AS1", "AS", "Land AS1")}}
+        << TFileEdits() << 1 << 1
+        << QByteArrayList{at(3, "the discharge of 250000 m³/s is at or above the cap of its intervals, 250000 m³/s")};
+    QTest::newRow("a drainage area written in hexadecimal reaches the cap")
+        << TLineEdits{{3, Line(RiverName(3), KmAt(3), MilesOf(KmAt(3)), "$989680", "1000", "Sea AS1", "AS", "Land AS1")}}
+        << TFileEdits() << 1 << 2
+        << QByteArrayList{at(3, "the drainage area (columns 41-47) is not digits right-aligned with spaces: \"$989680\""),
+                          at(3, "the drainage area of 10000000 km² is at or above the cap of its intervals, 10000000 km²")};
+
+    // Columns.
+    QTest::newRow("a mark in a gap column")
+        << TLineEdits{{5, Patched(5, 30, "x")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "columns 25-30 must be blank but hold \"     x\"")};
+    QTest::newRow("a sign before a number")
+        << TLineEdits{{5, Patched(5, 51, " +1000")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "the discharge (columns 51-56) is not digits right-aligned with spaces: \" +1000\"")};
+    QTest::newRow("a tab inside the name")
+        << TLineEdits{{5, Patched(5, 6, "\t")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "a tab or other control character in column 6")};
+    QTest::newRow("the name starts in column 2")
+        << TLineEdits{{5, Patched(5, 1, " River 06")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "the name does not start in column 1: \" River 06           \"")};
+    QTest::newRow("a no-break space after the outflow")
+        << TLineEdits{{5, ValidLine(5).replace(67, 1, "\xC2\xA0")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "the outflow (columns 61-80) holds blanks other than spaces: \"Sea AS1\xC2\xA0            \"")};
+    QTest::newRow("the countries start in column 92")
+        << TLineEdits{{5, Line(RiverName(5), KmAt(5), MilesOf(KmAt(5)), "500000", "1000", "Sea AS1", "AS", " Land AS1")}}
+        << TFileEdits() << 1 << 1 << QByteArrayList{at(5, "the countries do not start in column 91: \" Land AS1\"")};
+    QTest::newRow("blanks after the countries")
+        << TLineEdits{{5, ValidLine(5) + "  "}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(5, "the line ends in blanks after the countries")};
+    QTest::newRow("a line without countries")
+        << TLineEdits{{5, ValidLine(5).left(82)}} << TFileEdits() << 1 << 2
+        << QByteArrayList{at(5, "the line ends in column 82, before the countries in column 91"),
+                          at(5, "an empty country in the list from column 91")};
+    QTest::newRow("an unknown continent code")
+        << TLineEdits{{156, Patched(156, 81, "Au")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(156, "unknown continent code \"Au\" in columns 81-82; the codes are AF, AS, AU, EU, NA and SA")};
+
+    // The continent lists.
+    QTest::newRow("a country missing from the list")
+        << TLineEdits{{7, ValidLine(7).replace(90, 8, "Land AS6")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(7, "the country \"Land AS6\" is not in ./data/countries_AS.txt")};
+    QTest::newRow("an outflow missing from the list")
+        << TLineEdits{{7, ValidLine(7).replace(60, 8, "Sea AS11")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(7, "the outflow \"Sea AS11\" is not in ./data/outflow_AS.txt")};
+    QTest::newRow("a river named like an outflow leaves eight decoys")
+        << TLineEdits{{156, ValidLine(156).replace(0, 9, "Sea AU2  ")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(156, "./data/outflow_AU.txt holds 8 outflows besides the river's name and outflow; "
+                                  "the selection list needs 9")};
+    QTest::newRow("four countries are too few for every European river")
+        << TLineEdits() << TFileEdits{{"countries_EU.txt", Entries("Land ", "EU", 4)}} << 1 << 22
+        << QByteArrayList{at(98, "its countries and ./data/countries_EU.txt hold 4 distinct names; "
+                                 "the country boxes need 5")};
+    QTest::newRow("Australia and North America draw from each other's lists")
+        << TLineEdits() << TFileEdits{{"countries_NA.txt", Entries("Land ", "NA", 2)}, {"countries_AU.txt", Entries("Land ", "AU", 2)}}
+        << 1 << 38
+        << QByteArrayList{at(120, "its countries and ./data/countries_NA.txt and ./data/countries_AU.txt hold 4 distinct "
+                                  "names; the country boxes need 5")};
+    QTest::newRow("a line of blanks in a list")
+        << TLineEdits() << TFileEdits{{"countries_SA.txt", "Land SA1\n   \n" + Entries("Land ", "SA", 5).mid(9)}} << 1 << 1
+        << QByteArrayList{"./data/countries_SA.txt:2: a line of blanks gives an empty entry"};
+    QTest::newRow("an empty country list")
+        << TLineEdits() << TFileEdits{{"countries_AU.txt", ""}} << 1 << 2
+        << QByteArrayList{at(156, "the country \"Land AU1\" is not in ./data/countries_AU.txt"),
+                          "./data/countries_AU.txt: no countries, but the drainage-countries quiz draws candidates "
+                          "from this list"};
+
+    // Counts and positions.
+    QTest::newRow("180 rivers")
+        << TLineEdits{{180, QByteArray()}} << TFileEdits() << 1 << 1
+        << QByteArrayList{rivers + ": 180 rivers; the quiz's menus and help speak of 181"};
+    QTest::newRow("a 24th African river")
+        << TLineEdits{{150, ValidLine(150, "AF")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(150, "a 24th river of Africa (AF); the quiz's list of them holds exactly 23")};
+    QTest::newRow("21 European rivers")
+        << TLineEdits{{119, ValidLine(119, "SA")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{rivers + ": 21 rivers of Europe (EU); the quiz's list of them holds exactly 22"};
+    QTest::newRow("the 26th Asian river inside the list of 25")
+        << TLineEdits{{57, ValidLine(57, "AS")}, {58, ValidLine(58, "AF")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(57, "the 26th river of Asia (AS) stands at position 57; the quiz's list of the 25 longest "
+                                 "rivers of Asia (AS) ends at position 57 (positions count the data lines from 0), so "
+                                 "it would hold more than 25")};
+    QTest::newRow("the 50th Asian river after its list ends")
+        << TLineEdits{{82, ValidLine(82, "AU")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(157, "the 50th river of Asia (AS) stands at position 157; the quiz's list of the 50 longest "
+                                  "rivers of Asia (AS) ends at position 136 (positions count the data lines from 0)")};
+    QTest::newRow("the 51st Asian river inside the list of 50")
+        << TLineEdits{{83, ValidLine(83, "AS")}, {150, ValidLine(150, "AF")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(83, "the 51st river of Asia (AS) stands at position 83; the quiz's list of the 50 longest "
+                                 "rivers of Asia (AS) ends at position 136 (positions count the data lines from 0), so "
+                                 "it would hold more than 50")};
+    QTest::newRow("the 25th North American river after its list ends")
+        << TLineEdits{{144, ValidLine(144, "SA")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(169, "the 25th river of North America (NA) stands at position 169; the quiz's list of the "
+                                  "25 longest rivers of North America (NA) ends at position 155 (positions count the "
+                                  "data lines from 0)")};
+    QTest::newRow("the 25th South American river after its list ends")
+        << TLineEdits{{49, ValidLine(49, "AU")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{at(145, "the 25th river of South America (SA) stands at position 145; the quiz's list of the "
+                                  "25 longest rivers of South America (SA) ends at position 109 (positions count the "
+                                  "data lines from 0)")};
+
+    // Load errors end the check before any rule.
+    QTest::newRow("a blank after a number")
+        << TLineEdits{{5, Patched(5, 21, "685 ")}} << TFileEdits() << 1 << 1
+        << QByteArrayList{rivers + ":6:21: \"685 \" is an invalid integer"};
+    QTest::newRow("a missing outflow list")
+        << TLineEdits() << TFileEdits{{"outflow_EU.txt", QByteArray()}} << 1 << 1
+        << QByteArrayList{"./data/outflow_EU.txt: File not found"};
+}
+
+void TestDataCheck::findings()
+{
+    QFETCH(TLineEdits, lineEdits);
+    QFETCH(TFileEdits, fileEdits);
+    QFETCH(QByteArrayList, firstLines);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WriteMaterial(folder.path(), lineEdits, fileEdits);
+    const TRun run = RunTool({"check"}, folder.path());
+    QTEST(run.ExitCode, "exitCode");
+    QVERIFY2(run.Errors.isEmpty(), run.Errors.constData());
+    const QByteArrayList lines = Lines(run.Output);
+    QTEST(int(lines.size()), "lineCount");
+    QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
+}
+
+void TestDataCheck::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("outputHolds");
+
+    QTest::newRow("check --help explains the rules")
+        << QStringList{"check", "--help"} << 0 << QByteArray("the 25th river of Asia at position 57 at most");
+    QTest::newRow("help check") << QStringList{"help", "check"} << 0 << QByteArray("Usage: orvana1-data check");
+    QTest::newRow("--help lists check") << QStringList{"--help"} << 0 << QByteArray("  check ");
+    QTest::newRow("argument after check") << QStringList{"check", "data"} << 2 << QByteArray();
+}
+
+void TestDataCheck::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, outputHolds);
+    const TRun run = RunTool(arguments, QStringLiteral(ORVANA1_SOURCE_DIR));
+    QTEST(run.ExitCode, "exitCode");
+    QVERIFY2(run.Output.contains(outputHolds), run.Output.constData());
+    if (run.ExitCode == 2)
+        QVERIFY(run.Errors.contains("unexpected argument \"data\""));
+}
+
+QTEST_GUILESS_MAIN(TestDataCheck)
+#include "test_data_check.moc"

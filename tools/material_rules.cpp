@@ -1,0 +1,287 @@
+#include "material_rules.h"
+
+#include "line_layout.h"
+
+#include "quiz/intervals.h"
+#include "river_data/continents_file.h"
+#include "river_data/rivers_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// The river lists of the Options menu count a continent's rivers in file order; each list must
+// hold exactly its count, ending at its last position, or the quiz's picking runs dry.
+struct TContinentList {
+    const char *Code;
+    int Count;
+    int LastPosition; ///< -1: the whole file
+};
+
+constexpr TContinentList ContinentLists[] = {
+    {"AF", 23, -1}, {"AS", 25, 57}, {"AS", 50, 136}, {"EU", 22, -1}, {"NA", 25, 155}, {"SA", 25, 109},
+};
+
+constexpr int OutflowDecoys = 9;
+constexpr int CountryBoxes = 5;
+constexpr double MilesPerKm = 0.621371;
+
+std::string Quoted(const std::string &text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string Ordinal(int n)
+{
+    const int lastTwo = n % 100;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        if (n % 10 == 1)
+            suffix = "st";
+        else if (n % 10 == 2)
+            suffix = "nd";
+        else if (n % 10 == 3)
+            suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+std::string ContinentWords(int continent)
+{
+    return std::string(ContinentNames[continent]) + " (" + ContinentCodes[continent] + ")";
+}
+
+class TChecker {
+public:
+    explicit TChecker(const TMaterial &material) : Material(material) {}
+
+    TFindings Run()
+    {
+        CheckRivers();
+        CheckContinentLists();
+        CheckListSize();
+        for (int continent = 0; continent < ContinentCount; ++continent)
+            CheckListFiles(continent);
+        std::stable_sort(Findings.begin(), Findings.end(), [this](const TFinding &a, const TFinding &b) {
+            return FileOrder(a.Path) != FileOrder(b.Path) ? FileOrder(a.Path) < FileOrder(b.Path) : a.Line < b.Line;
+        });
+        return Findings;
+    }
+
+private:
+    int FileOrder(const std::string &path) const
+    {
+        if (path == RiversFilePath)
+            return 0;
+        for (int continent = 0; continent < ContinentCount; ++continent) {
+            if (path == CountriesFilePath(continent))
+                return 1 + 2 * continent;
+            if (path == OutflowFilePath(continent))
+                return 2 + 2 * continent;
+        }
+        return 99;
+    }
+
+    void AddRiver(std::size_t index, const std::string &what)
+    {
+        Findings.push_back({RiversFilePath, Material.RiverLines[index].Line, what});
+    }
+
+    void CheckRivers()
+    {
+        for (std::size_t index = 0; index < Material.Rivers.size(); ++index) {
+            for (const std::string &problem : CheckLineLayout(Material.RiverLines[index].Text))
+                AddRiver(index, problem);
+            CheckValues(index);
+            const int continent = ContinentIndex(Material.Rivers[index].Continent);
+            if (continent < 0)
+                AddRiver(index, "unknown continent code " + Quoted(Material.Rivers[index].Continent) +
+                                    " in columns 81-82; the codes are AF, AS, AU, EU, NA and SA");
+            else
+                CheckAgainstLists(index, continent);
+        }
+    }
+
+    void CheckValues(std::size_t index)
+    {
+        const TRiver &river = Material.Rivers[index];
+        if (index > 0 && river.LengthKm > Material.Rivers[index - 1].LengthKm)
+            AddRiver(index, std::to_string(river.LengthKm) + " km is longer than the " +
+                                std::to_string(Material.Rivers[index - 1].LengthKm) + " km of the river on line " +
+                                std::to_string(Material.RiverLines[index - 1].Line) + "; the list runs longest first");
+        CheckLength(index, river.LengthKm, LengthBounds[0], "km");
+        CheckLength(index, river.LengthMi, LengthBounds[1], "mi");
+        // Miles are given as the references give them, so only a gross mismatch is an error.
+        const double expectedMiles = river.LengthKm * MilesPerKm;
+        if (std::fabs(river.LengthMi - expectedMiles) > std::max(10.0, 0.01 * expectedMiles))
+            AddRiver(index, std::to_string(river.LengthMi) + " mi does not match " + std::to_string(river.LengthKm) +
+                                " km (about " + std::to_string(std::lround(expectedMiles)) + " mi)");
+        CheckValue(index, river.DrainageArea, DrainageBounds.back(), "the drainage area", "km²");
+        CheckValue(index, river.Discharge, DischargeBounds.back(), "the discharge", "m³/s");
+    }
+
+    template <typename TBounds>
+    void CheckLength(std::size_t index, std::int32_t length, const TBounds &bounds, const char *unit)
+    {
+        if (length < bounds.front() || length >= bounds.back())
+            AddRiver(index, "the length of " + std::to_string(length) + " " + unit + " lies outside the length intervals (" +
+                                std::to_string(bounds.front()) + " to under " + std::to_string(bounds.back()) + " " +
+                                unit + ")");
+    }
+
+    void CheckValue(std::size_t index, std::int32_t value, std::int32_t cap, const char *what, const char *unit)
+    {
+        if (value == MissingValue)
+            return;
+        if (value < 0)
+            AddRiver(index, std::string(what) + " of " + std::to_string(value) + " " + unit + " is negative");
+        else if (value >= cap)
+            AddRiver(index, std::string(what) + " of " + std::to_string(value) + " " + unit +
+                                " is at or above the cap of its intervals, " + std::to_string(cap) + " " + unit);
+    }
+
+    void CheckAgainstLists(std::size_t index, int continent)
+    {
+        const TRiver &river = Material.Rivers[index];
+        const TContinentData &lists = Material.Continents[continent];
+        for (const std::string &country : river.Countries) {
+            if (country.empty())
+                AddRiver(index, "an empty country in the list from column 91");
+            else if (std::find(lists.Countries.begin(), lists.Countries.end(), country) == lists.Countries.end())
+                AddRiver(index, "the country " + Quoted(country) + " is not in " + CountriesFilePath(continent));
+        }
+        if (river.Outflow.empty())
+            AddRiver(index, "no outflow in columns 61-80");
+        else if (std::find(lists.Outflows.begin(), lists.Outflows.end(), river.Outflow) == lists.Outflows.end())
+            AddRiver(index, "the outflow " + Quoted(river.Outflow) + " is not in " + OutflowFilePath(continent));
+
+        // The selection list adds nothing for an empty entry, so empty entries are no decoys.
+        std::set<std::string> decoys(lists.Outflows.begin(), lists.Outflows.end());
+        decoys.erase("");
+        decoys.erase(river.Name);
+        decoys.erase(river.Outflow);
+        if (int(decoys.size()) < OutflowDecoys)
+            AddRiver(index, OutflowFilePath(continent) + " holds " + std::to_string(decoys.size()) +
+                                " outflows besides the river's name and outflow; the selection list needs " +
+                                std::to_string(OutflowDecoys));
+
+        std::set<std::string> candidates(river.Countries.begin(), river.Countries.end());
+        candidates.insert(lists.Countries.begin(), lists.Countries.end());
+        std::string sources = "its countries and " + CountriesFilePath(continent);
+        if (const int other = OtherCountrySource(continent); other >= 0) {
+            const std::vector<std::string> &more = Material.Continents[other].Countries;
+            candidates.insert(more.begin(), more.end());
+            sources += " and " + CountriesFilePath(other);
+        }
+        candidates.erase("");
+        if (int(candidates.size()) < CountryBoxes)
+            AddRiver(index, sources + " hold " + std::to_string(candidates.size()) +
+                                " distinct names; the country boxes need " + std::to_string(CountryBoxes));
+    }
+
+    /// Australian and North American rivers also draw candidates from the other one's list.
+    static int OtherCountrySource(int continent)
+    {
+        const int australia = ContinentIndex("AU");
+        const int northAmerica = ContinentIndex("NA");
+        if (continent == australia)
+            return northAmerica;
+        if (continent == northAmerica)
+            return australia;
+        return -1;
+    }
+
+    std::vector<std::size_t> RiversOf(int continent) const
+    {
+        std::vector<std::size_t> indices;
+        for (std::size_t index = 0; index < Material.Rivers.size(); ++index) {
+            if (ContinentIndex(Material.Rivers[index].Continent) == continent)
+                indices.push_back(index);
+        }
+        return indices;
+    }
+
+    void CheckContinentLists()
+    {
+        for (const TContinentList &list : ContinentLists) {
+            const int continent = ContinentIndex(list.Code);
+            const std::vector<std::size_t> rivers = RiversOf(continent);
+            const std::string name = ContinentWords(continent);
+            const int count = int(rivers.size());
+            if (list.LastPosition < 0) {
+                if (count > list.Count)
+                    AddRiver(rivers[list.Count], "a " + Ordinal(list.Count + 1) + " river of " + name +
+                                                     "; the quiz's list of them holds exactly " + std::to_string(list.Count));
+                else if (count < list.Count)
+                    Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name +
+                                                               "; the quiz's list of them holds exactly " +
+                                                               std::to_string(list.Count)});
+                continue;
+            }
+            const std::string limit = "the quiz's list of the " + std::to_string(list.Count) + " longest rivers of " +
+                                      name + " ends at position " + std::to_string(list.LastPosition) +
+                                      " (positions count the data lines from 0)";
+            if (count < list.Count) {
+                Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name + "; " + limit +
+                                                           " and needs " + std::to_string(list.Count)});
+                continue;
+            }
+            const std::size_t last = rivers[list.Count - 1];
+            if (int(last) > list.LastPosition)
+                AddRiver(last, "the " + Ordinal(list.Count) + " river of " + name + " stands at position " +
+                                   std::to_string(last) + "; " + limit);
+            if (count > list.Count && int(rivers[list.Count]) <= list.LastPosition)
+                AddRiver(rivers[list.Count], "the " + Ordinal(list.Count + 1) + " river of " + name +
+                                                 " stands at position " + std::to_string(rivers[list.Count]) + "; " +
+                                                 limit + ", so it would hold more than " + std::to_string(list.Count));
+        }
+    }
+
+    void CheckListSize()
+    {
+        if (int(Material.Rivers.size()) != RiverListSize)
+            Findings.push_back({RiversFilePath, 0, std::to_string(Material.Rivers.size()) +
+                                                       " rivers; the quiz's menus and help speak of " +
+                                                       std::to_string(RiverListSize)});
+    }
+
+    void CheckListFiles(int continent)
+    {
+        const TContinentData &lists = Material.Continents[continent];
+        CheckEntries(CountriesFilePath(continent), lists.Countries, Material.CountryLines[continent]);
+        CheckEntries(OutflowFilePath(continent), lists.Outflows, Material.OutflowLines[continent]);
+        // The country boxes draw from the continent's list (and AU and NA from each other's), so
+        // a continent with rivers needs a list to draw from.
+        if (lists.Countries.empty() && ContinentHasCountryDraws(continent))
+            Findings.push_back({CountriesFilePath(continent), 0,
+                                "no countries, but the drainage-countries quiz draws candidates from this list"});
+    }
+
+    bool ContinentHasCountryDraws(int continent) const
+    {
+        if (!RiversOf(continent).empty())
+            return true;
+        const int other = OtherCountrySource(continent);
+        return other >= 0 && !RiversOf(other).empty();
+    }
+
+    void CheckEntries(const std::string &path, const std::vector<std::string> &entries, const std::vector<int> &lines)
+    {
+        for (std::size_t entry = 0; entry < entries.size() && entry < lines.size(); ++entry) {
+            if (entries[entry].empty())
+                Findings.push_back({path, lines[entry], "a line of blanks gives an empty entry"});
+        }
+    }
+
+    const TMaterial &Material;
+    TFindings Findings;
+};
+
+} // namespace
+
+TFindings CheckMaterial(const TMaterial &material)
+{
+    return TChecker(material).Run();
+}
