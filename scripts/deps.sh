@@ -12,4 +12,5 @@ orvana1_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 }
 
-ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+# fonts-liberation2: an Arial-wide face, so the fixed-width answer lists of the main window fit.
+ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)

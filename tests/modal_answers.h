@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+/// How a test answers a modal box.
+struct TReply {
+    enum TKind { Ok, Cancel, Type, CarryOn, EndProgram };
+    TKind Kind = Ok;
+    QString Text; ///< typed into an input box for Type
+};
+
+/// What a modal box showed when a test answered it.
+struct TSeenBox {
+    QString ObjectName;
+    QString Title;
+    QString Text;        ///< message box text, or input box label
+    QString Informative; ///< message box informative text, or input box proposed text
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool InputBox = false;
+    QString ButtonCaption; ///< the main window's question button while the box was open
+};
+
+/// Runs the action and answers every modal box it opens, from inside the box's own event
+/// loop, with the replies in order (Cancel once they run out). Returns the boxes seen.
+std::vector<TSeenBox> RunAnswering(const std::function<void()> &action, const std::vector<TReply> &replies,
+                                   QWidget *mainWindow = nullptr);

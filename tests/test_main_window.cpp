@@ -1,0 +1,890 @@
+#include "modal_answers.h"
+
+#include "quiz/outflows.h"
+#include "ui/error_dialog.h"
+#include "ui/help.h"
+#include "ui/orvana1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr std::uint32_t Seed = 7;
+const QString QuizOver = QStringLiteral("All questions have been done. Quiz over.");
+const QString WindowData = QStringLiteral(ORVANA1_TEST_DATA "/window");
+
+const QColor Green(0, 255, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+
+QString Cell(int value)
+{
+    return QStringLiteral("%1").arg(value, 5);
+}
+
+QString PercentCell(int correct, int asked)
+{
+    return QStringLiteral("%1%").arg(static_cast<int>(std::nearbyint(static_cast<double>(correct) / asked * 100)), 4);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namedObjects_data();
+    void namedObjects();
+    void menuItems_data();
+    void menuItems();
+    void menuOrder();
+    void startUp();
+    void tabOrder();
+
+    void wholeQuiz_data();
+    void wholeQuiz();
+    void refusedStart_data();
+    void refusedStart();
+    void quizKindAbandonsQuiz();
+
+    void numberOfQuestions_data();
+    void numberOfQuestions();
+    void cancelProposesCappedTotal();
+    void riverListChecks_data();
+    void riverListChecks();
+    void milesToggledTwice();
+    void outflowEntryModes();
+    void disabledOptionsRunNothing_data();
+    void disabledOptionsRunNothing();
+
+    void helpToggled();
+    void aboutDuringQuiz();
+    void exitClosesWindow();
+
+    void startUpWithDataError_data();
+    void startUpWithDataError();
+
+private:
+    void CreateWindow();
+    template <typename T> T *Find(const char *name) const;
+    void Trigger(const char *item);
+    void Click();
+    void SetQuestions(int count);
+    QString Evaluation() const;
+    QColor EvalColour() const;
+    QString ScoreCell(int row) const;
+    void AnswerQuestion(bool right, bool &sawYellow);
+
+    std::unique_ptr<TfOrvana1> Window;
+    std::vector<TSeenBox> CreationBoxes;
+};
+
+void TestMainWindow::init()
+{
+    QVERIFY(QDir::setCurrent(WindowData));
+    CreateWindow();
+    QVERIFY(CreationBoxes.empty());
+}
+
+void TestMainWindow::cleanup()
+{
+    Window.reset();
+}
+
+void TestMainWindow::CreateWindow()
+{
+    Window.reset();
+    CreationBoxes = RunAnswering([this] { Window = std::make_unique<TfOrvana1>(Seed); }, {{TReply::CarryOn, {}}});
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+}
+
+template <typename T> T *TestMainWindow::Find(const char *name) const
+{
+    T *found = Window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+void TestMainWindow::Trigger(const char *item)
+{
+    Find<QAction>(item)->trigger();
+}
+
+void TestMainWindow::Click()
+{
+    QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton);
+}
+
+void TestMainWindow::SetQuestions(int count)
+{
+    const auto boxes = RunAnswering([this] { Trigger("mOptionsQuestions"); }, {{TReply::Type, QString::number(count)}});
+    QCOMPARE(boxes.size(), 1u);
+}
+
+QString TestMainWindow::Evaluation() const
+{
+    return Find<QLineEdit>("edEval")->text();
+}
+
+QColor TestMainWindow::EvalColour() const
+{
+    return Find<QLineEdit>("edEval")->palette().color(QPalette::Base);
+}
+
+QString TestMainWindow::ScoreCell(int row) const
+{
+    return Find<QTableWidget>("sgEval")->item(row, 1)->text();
+}
+
+void TestMainWindow::namedObjects_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const std::vector<std::pair<const char *, const char *>> objects = {
+        {"stTitle", "QLabel"},          {"Label1", "QLabel"},           {"edName", "QLineEdit"},
+        {"laLength", "QLabel"},         {"laULength", "QLabel"},        {"laDrainage", "QLabel"},
+        {"laUDrainage", "QLabel"},      {"cobDrainage", "QComboBox"},   {"laOutflow", "QLabel"},
+        {"edOutflow", "QLineEdit"},     {"cobLength", "QComboBox"},     {"laDischarge", "QLabel"},
+        {"laUDischarge", "QLabel"},     {"cobDischarge", "QComboBox"},  {"laContinent", "QLabel"},
+        {"cobContinent", "QComboBox"},  {"cobOutflow", "QComboBox"},    {"edEval", "QLineEdit"},
+        {"btQuestion", "QPushButton"},  {"sgEval", "QTableWidget"},     {"laEval", "QLabel"},
+        {"cbCountry1", "QCheckBox"},    {"cbCountry2", "QCheckBox"},    {"cbCountry3", "QCheckBox"},
+        {"cbCountry4", "QCheckBox"},    {"cbCountry5", "QCheckBox"},    {"laCountries", "QLabel"},
+        {"mMenu", "QMenuBar"},          {"mQuiz", "QMenu"},             {"mOptions", "QMenu"},
+        {"mHelp", "QMenu"},             {"mOptionsList", "QMenu"},      {"mOptionsOutflow", "QMenu"},
+        {"MenuItem1", "QAction"},       {"MenuItem2", "QAction"},       {"mQuizLongest", "QAction"},
+    };
+    for (const auto &[name, kind] : objects)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+}
+
+void TestMainWindow::namedObjects()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QObject *object = Window->findChild<QObject *>(name);
+    QVERIFY2(object, qPrintable(name));
+    QVERIFY(object->inherits(qPrintable(kind)));
+}
+
+void TestMainWindow::menuItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    const struct {
+        const char *Name;
+        const char *Caption;
+        bool Checked;
+        bool Enabled;
+    } items[] = {
+        {"mQuizLongest", "Longest rivers", false, false},
+        {"mQuizLength", "River length", false, true},
+        {"mQuizDrainage", "Drainage area", false, true},
+        {"mQuizDischarge", "Average discharge", false, true},
+        {"mQuizOutflow", "River outflow", false, true},
+        {"mQuizContinent", "River continent", false, true},
+        {"mQuizCountries", "Drainage contries", false, true},
+        {"mQuizExit", "Exit", false, true},
+        {"mOptionsQuestions", "Number of questions ...", false, true},
+        {"mOptionsMiles", "River length in miles", false, true},
+        {"mOptionsList25", "  25 longest rivers", true, true},
+        {"mOptionsList50", "  50 longest rivers", false, true},
+        {"mOptionsList100", "100 longest rivers", false, true},
+        {"mOptionsListFull", "full list (181 rivers)", false, true},
+        {"mOptionsListAF", "Rivers of Africa (23)", false, true},
+        {"moptionsListAS", "Rivers of Asia (25)", false, true},
+        {"moptionsListAS2", "Rivers of Asia (50)", false, true},
+        {"moptionsListEU", "Rivers of Europe (22)", false, true},
+        {"mOptionsListNA", "Rivers of North America (25)", false, true},
+        {"mOptionsListSA", "Rivers of South America (25)", false, true},
+        {"mOptionsOutFlowManual", "Manual entry", false, true},
+        {"mOptionsOutflowSelection", "Selection list", true, true},
+        {"mHelpHelp", "Help", false, true},
+        {"mHelpAbout", "About", false, true},
+    };
+    for (const auto &item : items)
+        QTest::newRow(item.Name) << item.Name << item.Caption << item.Checked << item.Enabled;
+}
+
+void TestMainWindow::menuItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    const QAction *item = Window->findChild<QAction *>(name);
+    QVERIFY2(item, qPrintable(name));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isChecked(), checked);
+    QCOMPARE(item->isEnabled(), enabled);
+    QVERIFY(item->shortcut().isEmpty());
+}
+
+void TestMainWindow::menuOrder()
+{
+    const auto names = [](const QList<QAction *> &actions) {
+        QStringList list;
+        for (const QAction *action : actions)
+            list << (action->menu() ? action->menu()->objectName() : action->objectName());
+        return list;
+    };
+    QCOMPARE(names(Find<QMenuBar>("mMenu")->actions()), (QStringList{"mQuiz", "mOptions", "mHelp"}));
+    QCOMPARE(names(Find<QMenu>("mQuiz")->actions()),
+             (QStringList{"mQuizLongest", "mQuizLength", "mQuizDrainage", "mQuizDischarge", "mQuizOutflow",
+                          "mQuizContinent", "mQuizCountries", "mQuizExit"}));
+    QCOMPARE(names(Find<QMenu>("mOptions")->actions()),
+             (QStringList{"mOptionsQuestions", "mOptionsList", "mOptionsOutflow", "MenuItem2", "mOptionsMiles"}));
+    QCOMPARE(names(Find<QMenu>("mOptionsList")->actions()),
+             (QStringList{"mOptionsList25", "mOptionsList50", "mOptionsList100", "mOptionsListFull", "MenuItem1",
+                          "mOptionsListAF", "moptionsListAS", "moptionsListAS2", "moptionsListEU", "mOptionsListNA",
+                          "mOptionsListSA"}));
+    QCOMPARE(names(Find<QMenu>("mOptionsOutflow")->actions()),
+             (QStringList{"mOptionsOutFlowManual", "mOptionsOutflowSelection"}));
+    QCOMPARE(names(Find<QMenu>("mHelp")->actions()), (QStringList{"mHelpHelp", "mHelpAbout"}));
+    QVERIFY(Find<QAction>("MenuItem1")->isSeparator());
+    QVERIFY(Find<QAction>("MenuItem2")->isSeparator());
+    QCOMPARE(Find<QMenu>("mQuiz")->title(), QStringLiteral("Quiz"));
+    QCOMPARE(Find<QMenu>("mOptions")->title(), QStringLiteral("Options"));
+    QCOMPARE(Find<QMenu>("mHelp")->title(), QStringLiteral("Help"));
+    QCOMPARE(Find<QMenu>("mOptionsList")->title(), QStringLiteral("Quiz river list"));
+    QCOMPARE(Find<QMenu>("mOptionsOutflow")->title(), QStringLiteral("Outflow entry"));
+}
+
+void TestMainWindow::startUp()
+{
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Orvana quiz"));
+    QCOMPARE(Window->height(), 245);
+    QCOMPARE(Window->width(), 1138);
+    QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!Window->EndRequested());
+
+    QCOMPARE(Find<QLabel>("stTitle")->text(), QStringLiteral("Orvana quiz: World rivers - River length."));
+    QCOMPARE(Find<QLabel>("stTitle")->font().pixelSize(), 20);
+    QVERIFY(Find<QLabel>("stTitle")->font().bold());
+    QCOMPARE(Find<QLabel>("laUDrainage")->text(), QStringLiteral("km²"));
+    QCOMPARE(Find<QLabel>("laUDischarge")->text(), QStringLiteral("m³/s"));
+    QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("km"));
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation:"));
+    QVERIFY(Find<QLabel>("laEval")->font().underline());
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
+    QVERIFY(Find<QLineEdit>("edName")->isReadOnly());
+    QVERIFY(Find<QLineEdit>("edEval")->isReadOnly());
+    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
+    QCOMPARE(Find<QCheckBox>("cbCountry3")->font().pixelSize(), 13);
+    QCOMPARE(Find<QLabel>("Label1")->font().pixelSize(), 17);
+
+    // Only the length row of the answer rows is visible, on the first line.
+    for (const char *shown : {"laLength", "cobLength", "laULength", "edName", "edEval", "sgEval", "laEval"})
+        QVERIFY2(Find<QWidget>(shown)->isVisible(), shown);
+    for (const char *hidden : {"laDrainage", "laUDrainage", "cobDrainage", "laDischarge", "laUDischarge",
+                               "cobDischarge", "laOutflow", "edOutflow", "cobOutflow", "laContinent", "cobContinent",
+                               "laCountries", "cbCountry1", "cbCountry2", "cbCountry3", "cbCountry4", "cbCountry5"})
+        QVERIFY2(!Find<QWidget>(hidden)->isVisible(), hidden);
+
+    // The rows on one line, the boxes in one row, the bottom line up.
+    for (const char *label : {"laLength", "laULength", "laDrainage", "laUDrainage", "laDischarge", "laUDischarge",
+                              "laOutflow", "laContinent"})
+        QCOMPARE(Find<QWidget>(label)->y(), 68);
+    for (const char *answer : {"cobLength", "cobDrainage", "cobDischarge", "cobOutflow", "cobContinent", "edOutflow"})
+        QCOMPARE(Find<QWidget>(answer)->y(), 64);
+    for (int i = 1; i <= 5; ++i) {
+        const QWidget *box = Find<QWidget>(qPrintable(QStringLiteral("cbCountry%1").arg(i)));
+        QCOMPARE(box->pos(), QPoint((i - 1) * 175 + 10, 152));
+    }
+    QCOMPARE(Find<QWidget>("edEval")->geometry(), QRect(10, 191, 705, 28));
+    QCOMPARE(Find<QWidget>("btQuestion")->geometry(), QRect(741, 191, 94, 28));
+    QCOMPARE(Find<QWidget>("sgEval")->geometry(), QRect(968, 110, 160, 112));
+
+    const QComboBox *length = Find<QComboBox>("cobLength");
+    QCOMPARE(length->count(), 12);
+    QCOMPARE(length->currentIndex(), 0);
+    QCOMPARE(length->itemText(0), QStringLiteral("between 1,000 and 1,500"));
+    QCOMPARE(length->itemText(11), QStringLiteral("over 6,500"));
+    QCOMPARE(Find<QComboBox>("cobDrainage")->count(), 14);
+    QCOMPARE(Find<QComboBox>("cobDrainage")->itemText(0), QStringLiteral("less than 100,000"));
+    QCOMPARE(Find<QComboBox>("cobDischarge")->count(), 14);
+    QCOMPARE(Find<QComboBox>("cobDischarge")->itemText(13), QStringLiteral("over 50,000"));
+    const QComboBox *continent = Find<QComboBox>("cobContinent");
+    QStringList continents;
+    for (int i = 0; i < continent->count(); ++i)
+        continents << continent->itemText(i);
+    QCOMPARE(continents, (QStringList{"Africa", "Asia", "Australia", "Europe", "Europe/Asia", "North America",
+                                      "South America"}));
+    for (const char *combo : {"cobLength", "cobDrainage", "cobDischarge", "cobOutflow", "cobContinent"})
+        QVERIFY(!Find<QComboBox>(combo)->isEditable());
+
+    const QTableWidget *grid = Find<QTableWidget>("sgEval");
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->columnCount(), 2);
+    QCOMPARE(grid->columnWidth(0), 95);
+    QCOMPARE(grid->columnWidth(1), 61);
+    // Score cells are five characters, right-aligned by blanks: they line up only in a fixed-width font.
+    const QFontMetrics metrics(grid->font());
+    for (const char *cell : {"    7", "  100", " 100%", "   0%"})
+        QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(cell)), metrics.horizontalAdvance(QStringLiteral("   42")));
+    QCOMPARE(grid->font().pixelSize(), 17);
+    const QStringList headings{"Questions", "Correct", "False", "Success"};
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(grid->item(row, 0)->text(), headings[row]);
+        QVERIFY(!(grid->item(row, 0)->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable)));
+        QVERIFY(!(grid->item(row, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(ScoreCell(row).isEmpty());
+    }
+    QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+}
+
+void TestMainWindow::tabOrder()
+{
+    const QStringList stored{"edName",     "cobDrainage", "edOutflow",  "cobLength",  "cobDischarge",
+                             "cobContinent", "cobOutflow", "edEval",     "btQuestion", "sgEval",
+                             "cbCountry1", "cbCountry2",  "cbCountry3", "cbCountry4", "cbCountry5"};
+    QStringList chain;
+    QWidget *widget = Find<QWidget>("edName");
+    do {
+        if (stored.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != Find<QWidget>("edName"));
+    QCOMPARE(chain, stored);
+    QCOMPARE(Find<QWidget>("edName")->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(Find<QWidget>("edEval")->focusPolicy() & Qt::TabFocus, 0);
+}
+
+void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
+{
+    const TQuiz &quiz = Window->Quiz();
+    const QString correct = QString::fromStdString(quiz.CorrectAnswer);
+    QString expected = right ? QStringLiteral("This is correct!") : QStringLiteral("False! Correct answer = ") + correct;
+    QColor colour = right ? Green : Red;
+
+    static const char *const combos[] = {"", "cobLength", "cobDrainage", "cobDischarge", "cobOutflow", "cobContinent"};
+    if (quiz.QuizKind == KindCountries) {
+        QStringList rightCountries;
+        for (int i = 0; i < 5; ++i) {
+            QCheckBox *box = Find<QCheckBox>(qPrintable(QStringLiteral("cbCountry%1").arg(i + 1)));
+            QVERIFY(!box->isChecked());
+            QVERIFY(box->isVisible());
+            const bool belongs = correct[i] == u'1';
+            if (belongs)
+                rightCountries << box->text();
+            if (belongs != (!right && i == 0))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QCOMPARE(box->isChecked(), belongs != (!right && i == 0));
+        }
+        if (!right)
+            expected = QStringLiteral("False! Correct answer = ") +
+                       (rightCountries.isEmpty() ? QStringLiteral("none...") : rightCountries.join(", "));
+    } else if (quiz.QuizKind == KindOutflow && Find<QAction>("mOptionsOutFlowManual")->isChecked()) {
+        QLineEdit *typed = Find<QLineEdit>("edOutflow");
+        QVERIFY(typed->isVisible());
+        QVERIFY(typed->text().isEmpty());
+        const QString plain = QString::fromStdString(FoldAccents(quiz.CorrectAnswer));
+        // Letter case counts.
+        QTest::keyClicks(typed, right ? plain : correct.toUpper());
+        if (right && plain != correct) {
+            expected = QStringLiteral("Correctly spelled answer = ") + correct;
+            colour = Yellow;
+            sawYellow = true;
+        }
+    } else {
+        QComboBox *combo = Find<QComboBox>(combos[quiz.QuizKind]);
+        QVERIFY(combo->isVisible());
+        const int at = combo->findText(correct, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(at >= 0, qPrintable(correct));
+        if (quiz.QuizKind == KindOutflow) {
+            QCOMPARE(combo->count(), 10);
+            QCOMPARE(combo->currentIndex(), 0);
+        }
+        combo->setCurrentIndex(right ? at : (at + 1) % combo->count());
+    }
+    Click();
+    QCOMPARE(Evaluation(), expected);
+    QCOMPARE(EvalColour(), colour);
+}
+
+void TestMainWindow::wholeQuiz_data()
+{
+    QTest::addColumn<QString>("listItem");
+    QTest::addColumn<QString>("kindItem");
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("miles");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList lengthRow{"laLength", "cobLength", "laULength"};
+    QTest::newRow("length, 25 longest") << "mOptionsList25" << "mQuizLength" << false << false
+                                        << "Orvana quiz: World rivers - River length." << lengthRow;
+    QTest::newRow("length in miles, 50 longest") << "mOptionsList50" << "mQuizLength" << false << true
+                                                 << "Orvana quiz: World rivers - River length." << lengthRow;
+    QTest::newRow("drainage, African rivers")
+        << "mOptionsListAF" << "mQuizDrainage" << false << false << "Orvana quiz: African rivers - Drainage area."
+        << QStringList{"laDrainage", "cobDrainage", "laUDrainage"};
+    QTest::newRow("discharge, European rivers")
+        << "moptionsListEU" << "mQuizDischarge" << false << false
+        << "Orvana quiz: European rivers - Average discharge."
+        << QStringList{"laDischarge", "cobDischarge", "laUDischarge"};
+    QTest::newRow("outflow list, Asian rivers (50)")
+        << "moptionsListAS2" << "mQuizOutflow" << false << false << "Orvana quiz: Asian rivers - River outflow."
+        << QStringList{"laOutflow", "cobOutflow"};
+    QTest::newRow("outflow typed, South American rivers")
+        << "mOptionsListSA" << "mQuizOutflow" << true << false
+        << "Orvana quiz: South American rivers - River outflow." << QStringList{"laOutflow", "edOutflow"};
+    QTest::newRow("continent, 100 longest") << "mOptionsList100" << "mQuizContinent" << false << false
+                                            << "Orvana quiz: World rivers - Continent."
+                                            << QStringList{"laContinent", "cobContinent"};
+    QTest::newRow("countries, South American rivers")
+        << "mOptionsListSA" << "mQuizCountries" << false << false
+        << "Orvana quiz: South American rivers - Drainage countries."
+        << QStringList{"laCountries", "cbCountry1", "cbCountry2", "cbCountry3", "cbCountry4", "cbCountry5"};
+    QTest::newRow("countries, full list")
+        << "mOptionsListFull" << "mQuizCountries" << false << false
+        << "Orvana quiz: World rivers - Drainage countries."
+        << QStringList{"laCountries", "cbCountry1", "cbCountry2", "cbCountry3", "cbCountry4", "cbCountry5"};
+}
+
+void TestMainWindow::wholeQuiz()
+{
+    QFETCH(QString, listItem);
+    QFETCH(QString, kindItem);
+    QFETCH(bool, manual);
+    QFETCH(bool, miles);
+    QFETCH(QString, title);
+    QFETCH(QStringList, shown);
+    constexpr int Questions = 10;
+
+    SetQuestions(Questions);
+    Trigger(qPrintable(listItem));
+    if (manual)
+        Trigger("mOptionsOutFlowManual");
+    if (miles)
+        Trigger("mOptionsMiles");
+    Trigger(qPrintable(kindItem));
+    QCOMPARE(Find<QLabel>("stTitle")->text(), title);
+    const QStringList answerControls{"laLength",    "cobLength",    "laULength",  "laDrainage", "cobDrainage",
+                                     "laUDrainage", "laDischarge",  "cobDischarge", "laUDischarge", "laOutflow",
+                                     "cobOutflow",  "edOutflow",    "laContinent", "cobContinent", "laCountries",
+                                     "cbCountry1",  "cbCountry2",   "cbCountry3", "cbCountry4", "cbCountry5"};
+    for (const QString &control : answerControls)
+        QVERIFY2(Find<QWidget>(qPrintable(control))->isVisible() == shown.contains(control), qPrintable(control));
+    if (miles)
+        QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("mi"));
+
+    std::set<QString> asked;
+    bool sawYellow = false;
+    int correct = 0;
+    for (int number = 1; number <= Questions; ++number) {
+        if (number == 1)
+            QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+        else
+            QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Question"));
+        Click();
+        QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Answer"));
+        QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (%1/%2):").arg(number).arg(Questions));
+        QVERIFY(Evaluation().isEmpty());
+        QCOMPARE(EvalColour(), Window->palette().color(QPalette::Base));
+        QVERIFY(!Find<QMenu>("mOptions")->isEnabled());
+        const QString river = Find<QLineEdit>("edName")->text();
+        QVERIFY(!river.isEmpty());
+        QVERIFY2(asked.insert(river).second, qPrintable(river + " asked twice"));
+
+        // Every typed outflow with an accent is answered in plain letters, for the yellow verdict.
+        const std::string &answer = Window->Quiz().CorrectAnswer;
+        const bool right = number % 3 != 0 || (manual && FoldAccents(answer) != answer);
+        correct += right;
+        if (number < Questions) {
+            AnswerQuestion(right, sawYellow);
+        } else {
+            const auto boxes = RunAnswering([&] { AnswerQuestion(right, sawYellow); }, {{TReply::Ok, {}}}, Window.get());
+            QCOMPARE(boxes.size(), 1u);
+            QCOMPARE(boxes[0].Title, QStringLiteral("Orvana quiz"));
+            QCOMPARE(boxes[0].Text, QuizOver);
+            QCOMPARE(boxes[0].Icon, QMessageBox::Information);
+            // The button follows only once the box is closed.
+            QCOMPARE(boxes[0].ButtonCaption, QStringLiteral("Answer"));
+        }
+        QCOMPARE(ScoreCell(0), Cell(number));
+        QCOMPARE(ScoreCell(1), Cell(correct));
+        QCOMPARE(ScoreCell(2), Cell(number - correct));
+        QCOMPARE(ScoreCell(3), PercentCell(correct, number));
+    }
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+    if (manual)
+        QVERIFY2(sawYellow, "no outflow with an accent was asked; the fixture should give one");
+}
+
+void TestMainWindow::refusedStart_data()
+{
+    QTest::addColumn<QString>("listItem");
+    QTest::addColumn<QString>("kindItem");
+    QTest::addColumn<QString>("message");
+    const QString continent = QStringLiteral("You can't do a continent quiz with actual selections!");
+    const QString country = QStringLiteral("You can't do a country quiz with actual selections!");
+    QTest::newRow("continent, African rivers") << "mOptionsListAF" << "mQuizContinent" << continent;
+    QTest::newRow("continent, Asian rivers (50)") << "moptionsListAS2" << "mQuizContinent" << continent;
+    QTest::newRow("continent, European rivers") << "moptionsListEU" << "mQuizContinent" << continent;
+    QTest::newRow("countries, North American rivers") << "mOptionsListNA" << "mQuizCountries" << country;
+}
+
+void TestMainWindow::refusedStart()
+{
+    QFETCH(QString, listItem);
+    QFETCH(QString, kindItem);
+    QFETCH(QString, message);
+    Trigger(qPrintable(listItem));
+    Trigger(qPrintable(kindItem));
+    const auto boxes = RunAnswering([this] { Click(); }, {{TReply::Ok, {}}});
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].Title, QStringLiteral("Orvana quiz"));
+    QCOMPARE(boxes[0].Text, message);
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation:"));
+    QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+}
+
+void TestMainWindow::quizKindAbandonsQuiz()
+{
+    Click();
+    bool sawYellow = false;
+    AnswerQuestion(true, sawYellow);
+    QCOMPARE(ScoreCell(1), Cell(1));
+    Trigger("mQuizDrainage");
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation:"));
+    QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
+    QVERIFY(Evaluation().isEmpty());
+    QCOMPARE(EvalColour(), Window->palette().color(QPalette::Base));
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(ScoreCell(row).isEmpty());
+    QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+    QVERIFY(Find<QComboBox>("cobDrainage")->isVisible());
+}
+
+void TestMainWindow::numberOfQuestions_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("5 gives 10") << int(TReply::Type) << "5" << 10;
+    QTest::newRow("0 gives 10") << int(TReply::Type) << "0" << 10;
+    QTest::newRow("negative gives 10") << int(TReply::Type) << "-4" << 10;
+    QTest::newRow("12") << int(TReply::Type) << "12" << 12;
+    QTest::newRow("hexadecimal $F") << int(TReply::Type) << "$F" << 15;
+    QTest::newRow("empty keeps 20") << int(TReply::Type) << "" << 20;
+    QTest::newRow("Cancel keeps the proposed 20") << int(TReply::Cancel) << "" << 20;
+}
+
+void TestMainWindow::numberOfQuestions()
+{
+    QFETCH(int, reply);
+    QFETCH(QString, typed);
+    QFETCH(int, questions);
+    const auto boxes = RunAnswering([this] { Trigger("mOptionsQuestions"); },
+                                    {{static_cast<TReply::TKind>(reply), typed}});
+    QCOMPARE(boxes.size(), 1u);
+    QVERIFY(boxes[0].InputBox);
+    QCOMPARE(boxes[0].Title, QStringLiteral("Orvana quiz"));
+    QCOMPARE(boxes[0].Text, QStringLiteral("Number of questions"));
+    QCOMPARE(boxes[0].Informative, QStringLiteral("20"));
+
+    // The setting reaches a quiz only when a kind is chosen again.
+    Click();
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/20):"));
+    Trigger("mQuizLength");
+    Click();
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/%1):").arg(questions));
+}
+
+void TestMainWindow::cancelProposesCappedTotal()
+{
+    Trigger("moptionsListEU");
+    SetQuestions(30);
+    Trigger("mQuizLength");
+    Click();
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/22):"));
+    bool sawYellow = false;
+    for (int number = 1; number < 22; ++number) {
+        AnswerQuestion(true, sawYellow);
+        Click();
+    }
+    const auto last = RunAnswering([&] { AnswerQuestion(true, sawYellow); }, {{TReply::Ok, {}}});
+    QCOMPARE(last.size(), 1u);
+    QCOMPARE(ScoreCell(3), QStringLiteral(" 100%"));
+
+    const auto boxes = RunAnswering([this] { Trigger("mOptionsQuestions"); }, {{TReply::Cancel, {}}});
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].Informative, QStringLiteral("22"));
+    Trigger("mOptionsList25");
+    Trigger("mQuizLength");
+    Click();
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/22):"));
+}
+
+void TestMainWindow::riverListChecks_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("25 again") << "mOptionsList25" << "Orvana quiz: World rivers - River length.";
+    QTest::newRow("50") << "mOptionsList50" << "Orvana quiz: World rivers - River length.";
+    QTest::newRow("100") << "mOptionsList100" << "Orvana quiz: World rivers - River length.";
+    QTest::newRow("full") << "mOptionsListFull" << "Orvana quiz: World rivers - River length.";
+    QTest::newRow("Africa") << "mOptionsListAF" << "Orvana quiz: African rivers - River length.";
+    QTest::newRow("Asia 25") << "moptionsListAS" << "Orvana quiz: Asian rivers - River length.";
+    QTest::newRow("Asia 50") << "moptionsListAS2" << "Orvana quiz: Asian rivers - River length.";
+    QTest::newRow("Europe") << "moptionsListEU" << "Orvana quiz: European rivers - River length.";
+    QTest::newRow("North America") << "mOptionsListNA" << "Orvana quiz: North American rivers - River length.";
+    QTest::newRow("South America") << "mOptionsListSA" << "Orvana quiz: South American rivers - River length.";
+}
+
+void TestMainWindow::riverListChecks()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+    const QStringList lists{"mOptionsList25", "mOptionsList50", "mOptionsList100", "mOptionsListFull",
+                            "mOptionsListAF", "moptionsListAS", "moptionsListAS2", "moptionsListEU",
+                            "mOptionsListNA", "mOptionsListSA"};
+    // Twice: a checked item clicked again stays checked.
+    for (int click = 0; click < 2; ++click) {
+        Trigger(qPrintable(item));
+        for (const QString &list : lists)
+            QCOMPARE(Find<QAction>(qPrintable(list))->isChecked(), list == item);
+        QCOMPARE(Find<QLabel>("stTitle")->text(), title);
+    }
+}
+
+void TestMainWindow::milesToggledTwice()
+{
+    QComboBox *length = Find<QComboBox>("cobLength");
+    length->setCurrentIndex(3);
+    Trigger("mOptionsMiles");
+    QVERIFY(Find<QAction>("mOptionsMiles")->isChecked());
+    QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("mi"));
+    QCOMPARE(length->itemText(0), QStringLiteral("between 600 and 900"));
+    QCOMPARE(length->currentIndex(), 0);
+    length->setCurrentIndex(3);
+    Trigger("mOptionsMiles");
+    QVERIFY(!Find<QAction>("mOptionsMiles")->isChecked());
+    QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("km"));
+    QCOMPARE(length->itemText(0), QStringLiteral("between 1,000 and 1,500"));
+    QCOMPARE(length->count(), 12);
+    QCOMPARE(length->currentIndex(), 0);
+}
+
+void TestMainWindow::outflowEntryModes()
+{
+    // Another kind shown: only the check marks change.
+    Trigger("mOptionsOutFlowManual");
+    QVERIFY(Find<QAction>("mOptionsOutFlowManual")->isChecked());
+    QVERIFY(!Find<QAction>("mOptionsOutflowSelection")->isChecked());
+    QVERIFY(!Find<QWidget>("edOutflow")->isVisible());
+    QVERIFY(Find<QWidget>("cobLength")->isVisible());
+
+    Trigger("mQuizOutflow");
+    QVERIFY(Find<QWidget>("edOutflow")->isVisible());
+    QVERIFY(!Find<QWidget>("cobOutflow")->isVisible());
+    Trigger("mOptionsOutflowSelection");
+    QVERIFY(!Find<QAction>("mOptionsOutFlowManual")->isChecked());
+    QVERIFY(Find<QAction>("mOptionsOutflowSelection")->isChecked());
+    QVERIFY(!Find<QWidget>("edOutflow")->isVisible());
+    QVERIFY(Find<QWidget>("cobOutflow")->isVisible());
+    QCOMPARE(Find<QComboBox>("cobOutflow")->count(), 0);
+    Trigger("mOptionsOutflowSelection");
+    QVERIFY(Find<QAction>("mOptionsOutflowSelection")->isChecked());
+    Trigger("mOptionsOutFlowManual");
+    QVERIFY(Find<QWidget>("edOutflow")->isVisible());
+    QVERIFY(!Find<QWidget>("cobOutflow")->isVisible());
+}
+
+void TestMainWindow::disabledOptionsRunNothing_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("miles") << "mOptionsMiles";
+    QTest::newRow("river list") << "mOptionsListAF";
+    QTest::newRow("outflow entry") << "mOptionsOutFlowManual";
+    QTest::newRow("number of questions") << "mOptionsQuestions";
+}
+
+void TestMainWindow::disabledOptionsRunNothing()
+{
+    QFETCH(QString, item);
+    Click();
+    QVERIFY(!Find<QMenu>("mOptions")->isEnabled());
+    const QString title = Find<QLabel>("stTitle")->text();
+    const auto boxes = RunAnswering([&] { Trigger(qPrintable(item)); }, {{TReply::Type, "12"}});
+    QCOMPARE(boxes.size(), 0u);
+    QVERIFY(!Find<QAction>("mOptionsMiles")->isChecked());
+    QVERIFY(Find<QAction>("mOptionsList25")->isChecked());
+    QVERIFY(!Find<QAction>("mOptionsListAF")->isChecked());
+    QVERIFY(!Find<QAction>("mOptionsOutFlowManual")->isChecked());
+    QVERIFY(Find<QAction>("mOptionsOutflowSelection")->isChecked());
+    QCOMPARE(Find<QLabel>("laULength")->text(), QStringLiteral("km"));
+    QCOMPARE(Find<QLabel>("stTitle")->text(), title);
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Answer"));
+}
+
+void TestMainWindow::helpToggled()
+{
+    auto help = std::make_unique<TfHelp>();
+    fHelp = help.get();
+    QVERIFY(!help->isVisible());
+    Trigger("mHelpHelp");
+    QVERIFY(help->isVisible());
+    Trigger("mHelpHelp");
+    QVERIFY(!help->isVisible());
+
+    // Behind the main window it still counts as shown: "Help" hides it.
+    Trigger("mHelpHelp");
+    Window->raise();
+    Window->activateWindow();
+    Trigger("mHelpHelp");
+    QVERIFY(!help->isVisible());
+
+    Trigger("mHelpHelp");
+    QTest::mouseClick(help->findChild<QPushButton *>("btClose"), Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    QCOMPARE(fHelp, help.get());
+    Trigger("mHelpHelp");
+    QVERIFY(help->isVisible());
+    help->close();
+    QVERIFY(!help->isVisible());
+    QVERIFY(Window->isVisible());
+    help.reset();
+    QVERIFY(!fHelp);
+}
+
+void TestMainWindow::aboutDuringQuiz()
+{
+    Click();
+    bool sawYellow = false;
+    AnswerQuestion(false, sawYellow);
+    const QString evaluation = Evaluation();
+    const auto boxes = RunAnswering([this] { Trigger("mHelpAbout"); }, {{TReply::Ok, {}}});
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].Title, QStringLiteral("About \"Orvana1\""));
+    QVERIFY(boxes[0].Text.startsWith(QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n")));
+    QVERIFY(boxes[0].Text.contains(QStringLiteral("Version 1.0, April 2020")));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Information);
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Question"));
+    QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/20):"));
+    QCOMPARE(Evaluation(), evaluation);
+    QCOMPARE(EvalColour(), Red);
+    QCOMPARE(ScoreCell(0), Cell(1));
+    QCOMPARE(ScoreCell(2), Cell(1));
+    QCOMPARE(ScoreCell(3), QStringLiteral("   0%"));
+    QVERIFY(!Find<QMenu>("mOptions")->isEnabled());
+}
+
+void TestMainWindow::exitClosesWindow()
+{
+    auto help = std::make_unique<TfHelp>();
+    fHelp = help.get();
+    Trigger("mHelpHelp");
+    Click();
+    // The open help window does not keep the program running: the loop ends by itself.
+    QTimer::singleShot(0, this, [this] { Trigger("mQuizExit"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!Window->isVisible());
+}
+
+void TestMainWindow::startUpWithDataError_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("river list missing")
+        << "rivers.txt" << QByteArray() << int(TReply::CarryOn) << "File not found" << "./data/rivers.txt";
+    QTest::newRow("outflow list of Europe missing")
+        << "outflow_EU.txt" << QByteArray() << int(TReply::CarryOn) << "File not found" << "./data/outflow_EU.txt";
+    QTest::newRow("bad length")
+        << "rivers.txt" << QByteArray("# one river\nBad River           12x4      4287\n") << int(TReply::CarryOn)
+        << "\"12x4\" is an invalid integer" << "./data/rivers.txt, line 2, column 21";
+    QTest::newRow("end the program")
+        << "rivers.txt" << QByteArray() << int(TReply::EndProgram) << "File not found" << "./data/rivers.txt";
+}
+
+void TestMainWindow::startUpWithDataError()
+{
+    QFETCH(QString, broken);
+    QFETCH(QByteArray, content);
+    QFETCH(int, reply);
+    QFETCH(QString, message);
+    QFETCH(QString, place);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir("data"));
+    const QDir source(WindowData + "/data");
+    for (const QString &file : source.entryList(QDir::Files)) {
+        if (file != broken)
+            QVERIFY(QFile::copy(source.filePath(file), folder.filePath("data/" + file)));
+    }
+    if (!content.isEmpty()) {
+        QFile file(folder.filePath("data/" + broken));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QVERIFY(QDir::setCurrent(folder.path()));
+    Window.reset();
+    const auto boxes = RunAnswering([this] { Window = std::make_unique<TfOrvana1>(Seed); },
+                                    {{static_cast<TReply::TKind>(reply), {}}});
+    QVERIFY(QDir::setCurrent(WindowData));
+    QCOMPARE(boxes.size(), 1u);
+    QCOMPARE(boxes[0].ObjectName, ErrorDialogName);
+    QCOMPARE(boxes[0].Text, message);
+    QCOMPARE(boxes[0].Informative, place);
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(Window->EndRequested(), reply == TReply::EndProgram);
+    if (reply == TReply::EndProgram)
+        return;
+
+    // The layout steps ran before the load failed; the quiz selection did not.
+    QCOMPARE(Window->height(), 245);
+    QCOMPARE(Find<QLabel>("laUDrainage")->text(), QStringLiteral("km²"));
+    QCOMPARE(Find<QWidget>("edEval")->pos(), QPoint(10, 191));
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    Window->show();
+    const auto refused = RunAnswering([this] { Click(); }, {{TReply::Ok, {}}});
+    QCOMPARE(refused.size(), 1u);
+    QCOMPARE(refused[0].Title, QStringLiteral("Orvana quiz"));
+    QCOMPARE(refused[0].Icon, QMessageBox::Critical);
+    QVERIFY2(refused[0].Text.contains(QStringLiteral("could not be loaded")), qPrintable(refused[0].Text));
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
+    QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
+    QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,31 @@
+#include "ui/help.h"
+
+#include "ui/fonts.h"
+#include "ui_help.h"
+
+TfHelp *fHelp = nullptr;
+
+TfHelp::TfHelp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>())
+{
+    ui->setupUi(this);
+    // The designed place; Designer files keep only the size of a top-level window.
+    move(448, 238);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(QuizFont(font(), 17));
+    ui->Memo1->setFont(QuizFixedFont(17));
+    connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this)
+        fHelp = nullptr;
+}
+
+void TfHelp::btCloseClick()
+{
+    close();
+}

@@ -1,0 +1,503 @@
+#include "ui/orvana1.h"
+
+#include "ui/error_dialog.h"
+#include "ui/fonts.h"
+#include "ui/help.h"
+#include "ui/menu_command.h"
+#include "ui_orvana1.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QThread>
+
+#include <cstddef>
+
+TfOrvana1 *fOrvana1 = nullptr;
+
+namespace {
+
+const QString BoxCaption = QStringLiteral("Orvana quiz");
+
+std::string ThousandsSeparator()
+{
+    const QString separator = QLocale::system().groupSeparator();
+    return separator.isEmpty() ? std::string(",") : separator.toStdString();
+}
+
+QString FromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void ShowItems(QComboBox *combo, const TItemList &items)
+{
+    combo->clear();
+    for (const std::string &item : items.All())
+        combo->addItem(FromUtf8(item));
+    combo->setCurrentIndex(items.Selected());
+}
+
+std::string SelectedText(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
+}
+
+QColor EvalColour(TEvalColour colour)
+{
+    switch (colour) {
+    case TEvalColour::Green:
+        return QColor(0, 255, 0);
+    case TEvalColour::Yellow:
+        return QColor(255, 255, 0);
+    case TEvalColour::Red:
+        return QColor(255, 0, 0);
+    case TEvalColour::Default:
+        break;
+    }
+    return QColor();
+}
+
+// Labels and check boxes size themselves to their text, as the layout was drawn for.
+void FitWidthToText(QWidget *widget)
+{
+    widget->resize(widget->sizeHint().width(), widget->height());
+}
+
+void SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitWidthToText(label);
+}
+
+QString ReplaceFirst(QString text, QChar from, QChar to)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at >= 0)
+        text[at] = to;
+    return text;
+}
+
+// "Questions" in a fixed-width face at 17 pixels needs nearly all of the 95-pixel heading
+// column; the style's usual cell margins would cut it.
+class TNarrowCellStyle : public QProxyStyle {
+public:
+    explicit TNarrowCellStyle(QObject *owner)
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfOrvana1>()), Engine(ThousandsSeparator())
+{
+    LoadStoredLayout();
+    BindHandlers();
+    if (RunReported(this, [this, seed] { FormCreate(seed); }) == TErrorChoice::EndProgram)
+        EndProgram();
+}
+
+TfOrvana1::~TfOrvana1()
+{
+    if (fOrvana1 == this)
+        fOrvana1 = nullptr;
+}
+
+void TfOrvana1::LoadStoredLayout()
+{
+    ui->setupUi(this);
+    // The designed place; Designer files keep only the size of a top-level window.
+    move(203, 211);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // Designer files cannot hold pixel font sizes; the layout's fonts are in pixels.
+    setFont(QuizFont(font(), 17));
+    // The menu bar keeps the system's menu font, as native menus do.
+    ui->mMenu->setFont(QApplication::font(ui->mMenu));
+    ui->stTitle->setFont(WithPixelSize(ui->stTitle->font(), 20));
+    ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
+    for (QCheckBox *box : {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5}) {
+        box->setFont(WithPixelSize(box->font(), 13));
+        FitWidthToText(box);
+    }
+    for (QLabel *label : {ui->Label1, ui->laLength, ui->laULength, ui->laDrainage, ui->laUDrainage, ui->laOutflow,
+                          ui->laDischarge, ui->laUDischarge, ui->laContinent, ui->laEval, ui->laCountries})
+        FitWidthToText(label);
+
+    ui->sgEval->setFont(QuizFixedFont(17));
+    ui->sgEval->setStyle(new TNarrowCellStyle(ui->sgEval));
+    ui->sgEval->setColumnWidth(0, 95);
+    ui->sgEval->setColumnWidth(1, 61);
+    // The four rows fill the grid's stored height.
+    const int rowsHeight = ui->sgEval->height() - 2 * ui->sgEval->frameWidth();
+    for (int row = 0; row < 4; ++row)
+        ui->sgEval->setRowHeight(row, rowsHeight / 4 + (row < rowsHeight % 4 ? 1 : 0));
+    for (int row = 0; row < ui->sgEval->rowCount(); ++row)
+        ui->sgEval->item(row, 0)->setBackground(palette().button());
+
+    DefaultEvalPalette = ui->edEval->palette();
+    RiverListItems = {ui->mOptionsList25, ui->mOptionsList50, ui->mOptionsList100, ui->mOptionsListFull,
+                      ui->mOptionsListAF,  ui->moptionsListAS,  ui->moptionsListAS2,  ui->moptionsListEU,
+                      ui->mOptionsListNA,  ui->mOptionsListSA};
+}
+
+void TfOrvana1::BindHandlers()
+{
+    BindMenuItem(ui->mQuizLength, &TfOrvana1::mQuizLengthClick);
+    BindMenuItem(ui->mQuizDrainage, &TfOrvana1::mQuizDrainageClick);
+    BindMenuItem(ui->mQuizDischarge, &TfOrvana1::mQuizDischargeClick);
+    BindMenuItem(ui->mQuizOutflow, &TfOrvana1::mQuizOutflowClick);
+    BindMenuItem(ui->mQuizContinent, &TfOrvana1::mQuizContinentClick);
+    BindMenuItem(ui->mQuizCountries, &TfOrvana1::mQuizCountriesClick);
+    BindMenuItem(ui->mQuizExit, &TfOrvana1::mQuizExitClick);
+    BindMenuItem(ui->mOptionsQuestions, &TfOrvana1::mOptionsQuestionsClick);
+    BindMenuItem(ui->mOptionsList25, &TfOrvana1::mOptionsList25Click);
+    BindMenuItem(ui->mOptionsList50, &TfOrvana1::mOptionsList50Click);
+    BindMenuItem(ui->mOptionsList100, &TfOrvana1::mOptionsList100Click);
+    BindMenuItem(ui->mOptionsListFull, &TfOrvana1::mOptionsListFullClick);
+    BindMenuItem(ui->mOptionsListAF, &TfOrvana1::mOptionsListAFClick);
+    BindMenuItem(ui->moptionsListAS, &TfOrvana1::moptionsListASClick);
+    BindMenuItem(ui->moptionsListAS2, &TfOrvana1::moptionsListAS2Click);
+    BindMenuItem(ui->moptionsListEU, &TfOrvana1::moptionsListEUClick);
+    BindMenuItem(ui->mOptionsListNA, &TfOrvana1::mOptionsListNAClick);
+    BindMenuItem(ui->mOptionsListSA, &TfOrvana1::mOptionsListSAClick);
+    BindMenuItem(ui->mOptionsOutFlowManual, &TfOrvana1::mOptionsOutFlowManualClick);
+    BindMenuItem(ui->mOptionsOutflowSelection, &TfOrvana1::mOptionsOutflowSelectionClick);
+    BindMenuItem(ui->mOptionsMiles, &TfOrvana1::mOptionsMilesClick);
+    BindMenuItem(ui->mHelpHelp, &TfOrvana1::mHelpHelpClick);
+    BindMenuItem(ui->mHelpAbout, &TfOrvana1::mHelpAboutClick);
+    connect(ui->btQuestion, &QPushButton::clicked, this, [this] { RunHandler(&TfOrvana1::btQuestionClick); });
+}
+
+void TfOrvana1::BindMenuItem(QAction *item, THandler handler)
+{
+    BindMenuCommand(item, [this, handler] { RunHandler(handler); });
+}
+
+void TfOrvana1::RunHandler(THandler handler)
+{
+    if (RunReported(this, [this, handler] { (this->*handler)(); }) == TErrorChoice::EndProgram)
+        EndProgram();
+}
+
+void TfOrvana1::EndProgram()
+{
+    EndChosen = true;
+    // Before the event loop runs there is no loop to leave; main() reads EndRequested instead.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(1);
+}
+
+void TfOrvana1::FormCreate(std::uint32_t seed)
+{
+    SetLabelText(ui->laUDrainage, ReplaceFirst(ui->laUDrainage->text(), u'2', QChar(0x00B2)));
+    SetLabelText(ui->laUDischarge, ReplaceFirst(ui->laUDischarge->text(), u'3', QChar(0x00B3)));
+
+    QuizLabels = {ui->laLength,  ui->laDrainage,  ui->laDischarge,  ui->laOutflow, ui->laContinent,
+                  ui->laULength, ui->laUDrainage, ui->laUDischarge, nullptr,       nullptr};
+    QuizCombos = {ui->cobLength, ui->cobDrainage, ui->cobDischarge, ui->cobOutflow, ui->cobContinent};
+    CountryBoxes = {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5};
+
+    for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
+        QuizLabels[i]->move(QuizLabels[i]->x(), 68);
+        QuizCombos[i]->move(QuizCombos[i]->x(), 64);
+        if (QuizLabels[i + 5])
+            QuizLabels[i + 5]->move(QuizLabels[i + 5]->x(), 68);
+    }
+    ui->edOutflow->move(ui->edOutflow->x(), 64);
+
+    for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
+        CountryBoxes[i]->move(static_cast<int>(i) * 175 + 10, 152);
+
+    ui->edEval->move(ui->edEval->x(), 191);
+    ui->btQuestion->move(741, 191);
+
+    resize(width(), 245);
+
+    Engine.LoadData();
+    ApplyUpdate(Engine.SetStartValues());
+    Engine.SeedRandom(seed);
+    ui->mQuizLength->trigger();
+}
+
+void TfOrvana1::mQuizLengthClick()
+{
+    SelectQuizKind(KindLength);
+}
+
+void TfOrvana1::mQuizDrainageClick()
+{
+    SelectQuizKind(KindDrainage);
+}
+
+void TfOrvana1::mQuizDischargeClick()
+{
+    SelectQuizKind(KindDischarge);
+}
+
+void TfOrvana1::mQuizOutflowClick()
+{
+    SelectQuizKind(KindOutflow);
+}
+
+void TfOrvana1::mQuizContinentClick()
+{
+    SelectQuizKind(KindContinent);
+}
+
+void TfOrvana1::mQuizCountriesClick()
+{
+    SelectQuizKind(KindCountries);
+}
+
+void TfOrvana1::mQuizExitClick()
+{
+    close();
+}
+
+void TfOrvana1::mOptionsQuestionsClick()
+{
+    const QString proposed = FromUtf8(Engine.ProposedQuestions());
+    bool confirmed = false;
+    const QString text = QInputDialog::getText(this, BoxCaption, QStringLiteral("Number of questions"),
+                                               QLineEdit::Normal, proposed, &confirmed);
+    Engine.SetQuestionsOption((confirmed ? text : proposed).toStdString());
+}
+
+void TfOrvana1::mOptionsList25Click()
+{
+    SelectRiverList(ui->mOptionsList25);
+}
+
+void TfOrvana1::mOptionsList50Click()
+{
+    SelectRiverList(ui->mOptionsList50);
+}
+
+void TfOrvana1::mOptionsList100Click()
+{
+    SelectRiverList(ui->mOptionsList100);
+}
+
+void TfOrvana1::mOptionsListFullClick()
+{
+    SelectRiverList(ui->mOptionsListFull);
+}
+
+void TfOrvana1::mOptionsListAFClick()
+{
+    SelectRiverList(ui->mOptionsListAF);
+}
+
+void TfOrvana1::moptionsListASClick()
+{
+    SelectRiverList(ui->moptionsListAS);
+}
+
+void TfOrvana1::moptionsListAS2Click()
+{
+    SelectRiverList(ui->moptionsListAS2);
+}
+
+void TfOrvana1::moptionsListEUClick()
+{
+    SelectRiverList(ui->moptionsListEU);
+}
+
+void TfOrvana1::mOptionsListNAClick()
+{
+    SelectRiverList(ui->mOptionsListNA);
+}
+
+void TfOrvana1::mOptionsListSAClick()
+{
+    SelectRiverList(ui->mOptionsListSA);
+}
+
+void TfOrvana1::mOptionsOutFlowManualClick()
+{
+    SelectOutflowEntry(true);
+}
+
+void TfOrvana1::mOptionsOutflowSelectionClick()
+{
+    SelectOutflowEntry(false);
+}
+
+void TfOrvana1::mOptionsMilesClick()
+{
+    ui->mOptionsMiles->setChecked(!ui->mOptionsMiles->isChecked());
+    ApplyUpdate(Engine.ChangeLengthUnit(ReadOptions()));
+}
+
+void TfOrvana1::mHelpHelpClick()
+{
+    if (!fHelp)
+        return;
+    if (fHelp->isVisible()) {
+        fHelp->close();
+    } else {
+        fHelp->show();
+        fHelp->raise();
+        fHelp->activateWindow();
+    }
+}
+
+void TfOrvana1::mHelpAboutClick()
+{
+    QMessageBox::information(this, QStringLiteral("About \"Orvana1\""),
+                             QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n"
+                                            "Version 1.0, April 2020, by the Orvana1 developers"));
+}
+
+void TfOrvana1::btQuestionClick()
+{
+    ApplyUpdate(Engine.QuestionClick(ReadOptions(), ReadAnswer()));
+}
+
+void TfOrvana1::SelectQuizKind(std::int32_t kind)
+{
+    ApplyUpdate(Engine.SelectKind(kind, ReadOptions()));
+}
+
+void TfOrvana1::SelectRiverList(QAction *item)
+{
+    for (QAction *listItem : RiverListItems)
+        listItem->setChecked(listItem == item);
+    ApplyUpdate(Engine.SelectRiverList(ReadOptions()));
+}
+
+void TfOrvana1::SelectOutflowEntry(bool manual)
+{
+    ui->mOptionsOutFlowManual->setChecked(manual);
+    ui->mOptionsOutflowSelection->setChecked(!manual);
+    ApplyUpdate(Engine.SelectOutflowEntry(ReadOptions()));
+}
+
+TQuizOptions TfOrvana1::ReadOptions() const
+{
+    TQuizOptions options;
+    for (std::size_t i = 0; i < RiverListItems.size(); ++i) {
+        if (RiverListItems[i]->isChecked()) {
+            options.RiverList = static_cast<TRiverList>(i);
+            break;
+        }
+    }
+    options.OutflowManual = ui->mOptionsOutFlowManual->isChecked();
+    options.Miles = ui->mOptionsMiles->isChecked();
+    return options;
+}
+
+TAnswer TfOrvana1::ReadAnswer() const
+{
+    TAnswer answer;
+    answer.Length = SelectedText(ui->cobLength);
+    answer.Drainage = SelectedText(ui->cobDrainage);
+    answer.Discharge = SelectedText(ui->cobDischarge);
+    answer.Outflow = SelectedText(ui->cobOutflow);
+    answer.Continent = SelectedText(ui->cobContinent);
+    answer.TypedOutflow = ui->edOutflow->text().toStdString();
+    for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
+        answer.Checked[i] = CountryBoxes[i]->isChecked();
+    return answer;
+}
+
+void TfOrvana1::ApplyUpdate(const TScreenUpdate &update)
+{
+    if (update.Title)
+        ui->stTitle->setText(FromUtf8(*update.Title));
+    if (update.LengthItems)
+        ShowItems(ui->cobLength, *update.LengthItems);
+    if (update.DrainageItems)
+        ShowItems(ui->cobDrainage, *update.DrainageItems);
+    if (update.DischargeItems)
+        ShowItems(ui->cobDischarge, *update.DischargeItems);
+    if (update.OutflowItems)
+        ShowItems(ui->cobOutflow, *update.OutflowItems);
+    if (update.SelectFirstAnswers) {
+        for (QComboBox *combo : QuizCombos)
+            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+    if (update.Layout)
+        ShowAnswerRow(*update.Layout);
+    if (update.CountryCaptions) {
+        for (std::size_t i = 0; i < CountryBoxes.size(); ++i) {
+            CountryBoxes[i]->setText(FromUtf8((*update.CountryCaptions)[i]));
+            FitWidthToText(CountryBoxes[i]);
+        }
+    }
+    if (update.UncheckCountries) {
+        for (QCheckBox *box : CountryBoxes)
+            box->setChecked(false);
+    }
+    if (update.OutflowText)
+        ui->edOutflow->setText(FromUtf8(*update.OutflowText));
+    if (update.LengthUnitCaption)
+        SetLabelText(ui->laULength, FromUtf8(*update.LengthUnitCaption));
+    if (update.RiverName)
+        ui->edName->setText(FromUtf8(*update.RiverName));
+    if (update.Evaluation)
+        ShowEvaluation(*update.Evaluation);
+    if (update.EvalLabel)
+        SetLabelText(ui->laEval, FromUtf8(*update.EvalLabel));
+    if (update.ScoreCells) {
+        for (int row = 0; row < 4; ++row)
+            ui->sgEval->item(row, 1)->setText(FromUtf8((*update.ScoreCells)[static_cast<std::size_t>(row)]));
+    }
+    if (update.ButtonCaption)
+        ui->btQuestion->setText(FromUtf8(*update.ButtonCaption));
+    if (update.OptionsEnabled)
+        ui->mOptions->setEnabled(*update.OptionsEnabled);
+    if (update.Message)
+        ShowMessage(*update.Message);
+    if (update.EndsQuiz)
+        ApplyUpdate(Engine.EndQuiz());
+}
+
+void TfOrvana1::ShowAnswerRow(const TAnswerLayout &layout)
+{
+    ui->edOutflow->hide();
+    for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
+        const bool visible = static_cast<std::int32_t>(i) + 1 == layout.Kind;
+        QuizLabels[i]->setVisible(visible);
+        QuizCombos[i]->setVisible(visible);
+        if (QuizLabels[i + 5])
+            QuizLabels[i + 5]->setVisible(visible);
+    }
+    if (layout.Kind == KindOutflow && layout.OutflowManual) {
+        ui->cobOutflow->hide();
+        ui->edOutflow->show();
+    }
+    const bool countries = layout.Kind == KindCountries;
+    ui->laCountries->setVisible(countries);
+    for (QCheckBox *box : CountryBoxes)
+        box->setVisible(countries);
+}
+
+void TfOrvana1::ShowEvaluation(const TEvaluation &evaluation)
+{
+    ui->edEval->setText(FromUtf8(evaluation.Text));
+    QPalette palette = DefaultEvalPalette;
+    if (evaluation.Colour != TEvalColour::Default)
+        palette.setColor(QPalette::Base, EvalColour(evaluation.Colour));
+    ui->edEval->setPalette(palette);
+}
+
+void TfOrvana1::ShowMessage(const TMessage &message)
+{
+    if (message.Kind == TMessageKind::Error)
+        QMessageBox::critical(this, BoxCaption, FromUtf8(message.Text));
+    else
+        QMessageBox::information(this, BoxCaption, FromUtf8(message.Text));
+}
