@@ -91,7 +91,8 @@ public:
                              (kind == KindCountries && (Quiz.ContinentFilter == "AU" || Quiz.ContinentFilter == "NA"));
         TScreenUpdate update = Quiz.QuestionClick(Options, TAnswer{});
         if (refused) {
-            return Check(update.Message && update.Message->Kind == TMessageKind::Error, "the unsuited Start is refused") &&
+            return Check(update.Message && update.Message->Kind == TMessageKind::Error,
+                         "the unsuited Start is refused") &&
                    Check(Quiz.Caption == "Start" && Quiz.QuestionNumber == 0, "a refused Start asks nothing");
         }
         AskedPositions.clear();
@@ -99,6 +100,10 @@ public:
         if (Quiz.QuestionsTotal == 0) {
             return Check(Quiz.Caption == "Start" && !update.RiverName, "no river, no question") && CheckCounters();
         }
+        // Start shortens a quiz below the list's count only when the data lacks rivers.
+        if (!Check(!Shipped || Quiz.QuestionsTotal == std::min(Quiz.QuestionsOption, Quiz.RiversAvailable),
+                   "the shipped data holds every river its list promises"))
+            return false;
         Screen.Apply(update);
         if (!CheckQuestion(update))
             return false;
@@ -293,7 +298,8 @@ private:
             }
             break;
         case KindContinent:
-            given = answer.Continent = aimRight ? Quiz.CorrectAnswer : ContinentItems[Draw(static_cast<int>(ContinentItems.size()))];
+            given = answer.Continent =
+                aimRight ? Quiz.CorrectAnswer : ContinentItems[Draw(static_cast<int>(ContinentItems.size()))];
             break;
         case KindCountries:
             for (std::size_t box = 0; box < answer.Checked.size(); ++box)
@@ -318,9 +324,11 @@ private:
             Check(verdict.Colour == TEvalColour::Red && verdict.Text.rfind("False! Correct answer = ", 0) == 0,
                   "a wrong answer is red");
         } else if (expected == correctAnswer) {
-            Check(verdict.Colour == TEvalColour::Green && verdict.Text == "This is correct!", "a right answer is green");
+            Check(verdict.Colour == TEvalColour::Green && verdict.Text == "This is correct!",
+                  "a right answer is green");
         } else {
-            Check(verdict.Colour == TEvalColour::Yellow && verdict.Text == "Correctly spelled answer = " + correctAnswer,
+            Check(verdict.Colour == TEvalColour::Yellow &&
+                      verdict.Text == "Correctly spelled answer = " + correctAnswer,
                   "a right answer after folding is yellow");
         }
         return update;

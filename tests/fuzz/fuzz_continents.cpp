@@ -20,8 +20,11 @@ std::vector<std::string> SplitInput(const std::string &bytes)
 {
     std::vector<std::string> parts;
     std::size_t begin = 0;
-    for (std::size_t at; (at = bytes.find(FileSeparator, begin)) != std::string::npos; begin = at + FileSeparator.size())
+    std::size_t at = 0;
+    while ((at = bytes.find(FileSeparator, begin)) != std::string::npos) {
         parts.push_back(bytes.substr(begin, at - begin));
+        begin = at + FileSeparator.size();
+    }
     parts.push_back(bytes.substr(begin));
     return parts;
 }
