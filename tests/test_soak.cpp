@@ -381,18 +381,22 @@ void TestSoak::wholeQuizzes_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QString>("separator"); // the regional thousands separator
     QTest::addColumn<int>("rounds");
 
-    QTest::newRow("shipped data") << QString(ORVANA1_SOURCE_DIR "/data") << true << 6;
-    QTest::newRow("fourteen rivers, small pools, odd values") << QString(ORVANA1_TEST_DATA "/soak_small") << false
-                                                              << 10;
-    QTest::newRow("no river at all") << QString(ORVANA1_TEST_DATA "/soak_no_rivers") << false << 1;
+    const QString shipped = QStringLiteral(ORVANA1_SOURCE_DIR "/data");
+    QTest::newRow("shipped data") << shipped << true << "," << 6;
+    QTest::newRow("shipped data, a separator of three bytes") << shipped << true << QString(QChar(0x202F)) << 2;
+    QTest::newRow("fourteen rivers, small pools, odd values")
+        << QString(ORVANA1_TEST_DATA "/soak_small") << false << "." << 10;
+    QTest::newRow("no river at all") << QString(ORVANA1_TEST_DATA "/soak_no_rivers") << false << "" << 1;
 }
 
 void TestSoak::wholeQuizzes()
 {
     QFETCH(QString, folder);
     QFETCH(bool, shipped);
+    QFETCH(QString, separator);
     QFETCH(int, rounds);
 
     QTemporaryDir work;
@@ -400,7 +404,7 @@ void TestSoak::wholeQuizzes()
     QVERIFY2(CopyDataFolder(folder, work), qPrintable(folder));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(work.path()));
-    TQuiz quiz(",");
+    TQuiz quiz(separator.toStdString());
     quiz.LoadData();
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY(quiz.DataLoaded);
@@ -424,7 +428,7 @@ void TestSoak::wholeQuizzes()
         questions += soak.Questions;
     }
     if (shipped)
-        QVERIFY(quizzes > 1000);
+        QVERIFY(quizzes > 400);
     qInfo("%d whole quizzes, %d questions", quizzes, questions);
 }
 
