@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
-#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
