@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -45,6 +50,30 @@ std::string OpenErrorMessage(const std::string &path, int error)
     }
 }
 
+bool IsLineStop(char c)
+{
+    return c == '\n' || c == '\r' || c == CtrlZ;
+}
+
+/// The first LF, CR or byte 26 in [first, last), or last. Reading is bound by this search, so
+/// it looks at 16 bytes at a time where the processor can.
+const char *FindLineStop(const char *first, const char *last)
+{
+#ifdef __SSE2__
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i endOfFile = _mm_set1_epi8(CtrlZ);
+    for (; last - first >= 16; first += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn)),
+                                           _mm_cmpeq_epi8(block, endOfFile));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return first + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    return std::find_if(first, last, IsLineStop);
+}
+
 } // namespace
 
 std::string NormalisePath(std::string path)
@@ -61,7 +90,13 @@ TLineReader::TLineReader(const std::string &path) : FilePath(path)
         throw TInputOutputError(OpenErrorMessage(path, errno), {path});
     // The reader buffers whole chunks itself; a second buffer in stdio would only copy.
     std::setvbuf(File, nullptr, _IONBF, 0);
-    Buffer.resize(ChunkSize);
+    // A small file needs no chunk-sized buffer (the data files are a few kilobytes, and
+    // clearing 64 KiB for each of them took most of the load). One byte more than the file
+    // lets the first read reach its end; a file that grows meanwhile is still read whole.
+    struct stat status {};
+    const bool small = fstat(fileno(File), &status) == 0 && S_ISREG(status.st_mode)
+        && static_cast<std::uintmax_t>(status.st_size) < ChunkSize;
+    Buffer.resize(small ? static_cast<std::size_t>(status.st_size) + 1 : ChunkSize);
 }
 
 TLineReader::~TLineReader()
@@ -103,7 +138,7 @@ bool TLineReader::ReadLine(std::string &line)
         }
         const char *const first = Buffer.data() + Begin;
         const char *const last = Buffer.data() + End;
-        const char *const stop = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r' || c == CtrlZ; });
+        const char *const stop = FindLineStop(first, last);
         line.append(first, stop);
         Begin += stop - first;
         if (stop == last) {

@@ -2,6 +2,8 @@
 
 #include "river_data/data_error.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF)
@@ -129,7 +131,15 @@ std::string_view TrimView(std::string_view text)
 {
     std::size_t begin = 0;
     while (begin < text.size()) {
-        const std::size_t length = CharByteLength(text, begin);
+        const auto lead = static_cast<unsigned char>(text[begin]);
+        if (lead < 0x80) {
+            // ASCII, the common case, needs no decoding.
+            if (lead > 32 && lead != 127)
+                break;
+            ++begin;
+            continue;
+        }
+        const std::size_t length = MultiByteLength(text, begin);
         if (!IsTrimmedChar(text, begin, length))
             break;
         begin += length;
@@ -138,7 +148,21 @@ std::string_view TrimView(std::string_view text)
     // the last character is the sequence from the last such byte if it reaches the end exactly,
     // and otherwise the last byte alone.
     std::size_t end = text.size();
+    // Fixed columns end in runs of spaces: step over them eight at a time.
+    constexpr std::uint64_t EightSpaces = 0x2020202020202020u;
+    for (std::uint64_t word; end - begin >= sizeof word; end -= sizeof word) {
+        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+        if (word != EightSpaces)
+            break;
+    }
     while (end > begin) {
+        const auto last = static_cast<unsigned char>(text[end - 1]);
+        if (last < 0x80) {
+            if (last > 32 && last != 127)
+                break;
+            --end;
+            continue;
+        }
         std::size_t lead = end - 1;
         while (lead > begin && end - lead < 4 && IsContinuation(static_cast<unsigned char>(text[lead])))
             --lead;

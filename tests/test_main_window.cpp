@@ -85,6 +85,7 @@ private slots:
 
     void startUpWithDataError_data();
     void startUpWithDataError();
+    void tooFewCountriesHideBoxes();
 
 private:
     void CreateWindow();
@@ -884,6 +885,42 @@ void TestMainWindow::startUpWithDataError()
     QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Start"));
     QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
     QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+}
+
+void TestMainWindow::tooFewCountriesHideBoxes()
+{
+    // Empty continent lists leave only each river's own countries, fewer than five.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir("data"));
+    const QDir source(WindowData + "/data");
+    for (const QString &file : source.entryList(QDir::Files)) {
+        if (file.startsWith("countries_")) {
+            QFile empty(folder.filePath("data/" + file));
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QFile::copy(source.filePath(file), folder.filePath("data/" + file)));
+        }
+    }
+    QVERIFY(QDir::setCurrent(folder.path()));
+    CreateWindow();
+    QVERIFY(QDir::setCurrent(WindowData));
+    QVERIFY(CreationBoxes.empty());
+
+    Trigger("mQuizCountries");
+    for (int question = 0; question < 10; ++question) {
+        Click();
+        QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Answer"));
+        int shown = 0;
+        for (int box = 1; box <= 5; ++box) {
+            const auto *check = Find<QCheckBox>(qPrintable(QStringLiteral("cbCountry%1").arg(box)));
+            QCOMPARE(check->isVisible(), !check->text().isEmpty());
+            shown += check->isVisible() ? 1 : 0;
+        }
+        QVERIFY2(shown >= 1 && shown < 5, qPrintable(QString::number(shown)));
+        const auto boxes = RunAnswering([this] { Click(); }, {{TReply::Ok, {}}});
+        QVERIFY(boxes.size() <= 1u);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

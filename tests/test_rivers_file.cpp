@@ -380,6 +380,18 @@ void TestRiversFile::splitCountries_data()
         << QByteArray("a ,b, c") << QByteArrayList{"a ,b", "c"};
     QTest::newRow("entries not trimmed") << QByteArray(" a,   b ") << QByteArrayList{" a", "  b "};
     QTest::newRow("comma then separator") << QByteArray("a,, b") << QByteArrayList{"a,", "b"};
+
+    // Past the first 32 separators the list is walked a second time.
+    QByteArray many;
+    QByteArrayList manyEntries;
+    for (int i = 0; i < 34; ++i) {
+        many += (i ? ", " : "") + QByteArray::number(i);
+        manyEntries << QByteArray::number(i);
+    }
+    QTest::newRow("35 entries") << many + ", 34" << manyEntries + QByteArrayList{"34"};
+    QTest::newRow("empty entry past the 32nd separator") << many + ", , x" << manyEntries + QByteArrayList{"", "x"};
+    QTest::newRow("separator at the end past the 32nd") << many + ", " << manyEntries;
+    QTest::newRow("comma alone past the 32nd separator") << many + ",x" << manyEntries.mid(0, 33) + QByteArrayList{"33,x"};
 }
 
 void TestRiversFile::splitCountries()

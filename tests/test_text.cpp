@@ -137,6 +137,13 @@ void TestText::trimText_data()
     QTest::newRow("byte-order mark U+FEFF") << QByteArray("\xEF\xBB\xBF" "Egypt") << QByteArray("Egypt");
     QTest::newRow("U+00A1 is kept") << QByteArray("\xC2\xA1" "a") << QByteArray("\xC2\xA1" "a");
     QTest::newRow("U+2008 is kept") << QByteArray("\xE2\x80\x88" "a") << QByteArray("\xE2\x80\x88" "a");
+    QTest::newRow("long run of trailing spaces") << QByteArray("Nile" + QByteArray(17, ' ')) << QByteArray("Nile");
+    QTest::newRow("run of spaces after a two-byte letter")
+        << QByteArray("Paran\xC3\xA1" + QByteArray(12, ' ')) << QByteArray("Paran\xC3\xA1");
+    QTest::newRow("no-break space before a run of spaces")
+        << QByteArray("a\xC2\xA0" + QByteArray(9, ' ')) << QByteArray("a");
+    QTest::newRow("only spaces, more than eight") << QByteArray(11, ' ') << QByteArray();
+    QTest::newRow("eight spaces inside kept") << QByteArray("a" + QByteArray(8, ' ') + "b ") << QByteArray("a        b");
     QTest::newRow("only blanks become empty") << QByteArray(" \t\xC2\xA0\xEF\xBB\xBF ") << QByteArray();
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("malformed byte stops at the front") << QByteArray(" \xA0 a") << QByteArray("\xA0 a");

@@ -433,8 +433,11 @@ void TfOrvana1::ApplyUpdate(const TScreenUpdate &update)
         ShowAnswerRow(*update.Layout);
     if (update.CountryCaptions) {
         for (std::size_t i = 0; i < CountryBoxes.size(); ++i) {
-            CountryBoxes[i]->setText(FromUtf8((*update.CountryCaptions)[i]));
+            const std::string &caption = (*update.CountryCaptions)[i];
+            CountryBoxes[i]->setText(FromUtf8(caption));
             FitWidthToText(CountryBoxes[i]);
+            // With too few candidate countries the boxes left over have nothing to offer.
+            CountryBoxes[i]->setVisible(!caption.empty());
         }
     }
     if (update.UncheckCountries) {
