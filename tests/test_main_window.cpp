@@ -392,7 +392,8 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         for (int i = 0; i < 5; ++i) {
             QCheckBox *box = Find<QCheckBox>(qPrintable(QStringLiteral("cbCountry%1").arg(i + 1)));
             QVERIFY(!box->isChecked());
-            QVERIFY(box->isVisible());
+            // A box without a candidate is hidden (the fixture's Australian rivers have four).
+            QCOMPARE(box->isVisible(), !box->text().isEmpty());
             const bool belongs = correct[i] == u'1';
             if (belongs)
                 rightCountries << box->text();

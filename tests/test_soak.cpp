@@ -1,0 +1,436 @@
+// Thousands of whole quizzes with random answers through the engine, every invariant of the
+// quiz cycle checked after every step.
+
+#include "quiz/outflows.h"
+#include "quiz/quiz_cycle.h"
+#include "quiz/selection.h"
+#include "river_data/text.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<TRiverList, 10> AllRiverLists = {
+    TRiverList::List25, TRiverList::List50, TRiverList::List100, TRiverList::Full, TRiverList::AF,
+    TRiverList::AS25,   TRiverList::AS50,   TRiverList::EU,      TRiverList::NA,   TRiverList::SA,
+};
+
+// The fixed items of the continent answer list.
+const std::vector<std::string> ContinentItems = {"Africa", "Asia", "Australia", "Europe",
+                                                 "Europe/Asia", "North America", "South America"};
+
+bool Contains(const std::vector<std::string> &texts, const std::string &text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool AllDistinct(std::vector<std::string> texts)
+{
+    std::sort(texts.begin(), texts.end());
+    return std::adjacent_find(texts.begin(), texts.end()) == texts.end();
+}
+
+// What the window would show: the answer lists and the country captions, kept up to date
+// from the engine's screen updates the way the window applies them.
+struct TScreen {
+    TItemList Length;
+    TItemList Drainage;
+    TItemList Discharge;
+    TItemList Outflow;
+    TCountryCaptions Captions{};
+
+    void Apply(const TScreenUpdate &update)
+    {
+        if (update.LengthItems)
+            Length = *update.LengthItems;
+        if (update.DrainageItems)
+            Drainage = *update.DrainageItems;
+        if (update.DischargeItems)
+            Discharge = *update.DischargeItems;
+        if (update.OutflowItems)
+            Outflow = *update.OutflowItems;
+        if (update.CountryCaptions)
+            Captions = *update.CountryCaptions;
+    }
+};
+
+// One data folder soaked with quizzes; Check() collects the first broken invariant.
+class TSoak {
+public:
+    TSoak(TQuiz &quiz, bool shippedData, std::uint32_t seed) : Quiz(quiz), Shipped(shippedData), Random(seed)
+    {
+        for (std::size_t i = 0; i < Quiz.Rivers.size(); ++i)
+            PositionsByName[Quiz.Rivers[i].Name].push_back(static_cast<int>(i));
+        NamesUnique = PositionsByName.size() == Quiz.Rivers.size();
+        Screen.Apply(Quiz.SetStartValues());
+    }
+
+    /// Runs one whole quiz; false when an invariant broke (Failure says which).
+    bool RunQuiz(std::int32_t kind, TRiverList list, bool miles, bool manual)
+    {
+        Context = "kind " + std::to_string(kind) + ", list " + std::to_string(static_cast<int>(list)) +
+                  (miles ? ", miles" : ", km") + (manual ? ", manual" : ", selection");
+        ChooseOptions(list, miles, manual);
+        Screen.Apply(Quiz.SelectKind(kind, Options));
+        if (!Check(Quiz.Caption == "Start" && Quiz.QuestionNumber == 0 && Quiz.CorrectCount == 0, "SetupQuiz resets"))
+            return false;
+
+        const bool refused = (kind == KindContinent && Quiz.ContinentFilter != "--") ||
+                             (kind == KindCountries && (Quiz.ContinentFilter == "AU" || Quiz.ContinentFilter == "NA"));
+        TScreenUpdate update = Quiz.QuestionClick(Options, TAnswer{});
+        if (refused) {
+            return Check(update.Message && update.Message->Kind == TMessageKind::Error,
+                         "the unsuited Start is refused") &&
+                   Check(Quiz.Caption == "Start" && Quiz.QuestionNumber == 0, "a refused Start asks nothing");
+        }
+        AskedPositions.clear();
+        AskedNames.clear();
+        if (Quiz.QuestionsTotal == 0) {
+            return Check(Quiz.Caption == "Start" && !update.RiverName, "no river, no question") && CheckCounters();
+        }
+        // Start shortens a quiz below the list's count only when the data lacks rivers.
+        if (!Check(!Shipped || Quiz.QuestionsTotal == std::min(Quiz.QuestionsOption, Quiz.RiversAvailable),
+                   "the shipped data holds every river its list promises"))
+            return false;
+        Screen.Apply(update);
+        if (!CheckQuestion(update))
+            return false;
+        for (;;) {
+            update = Judge();
+            if (Failed())
+                return false;
+            if (update.EndsQuiz) {
+                if (!Check(Quiz.QuestionNumber == Quiz.QuestionsTotal, "the quiz ends after its last question") ||
+                    !Check(update.Message && update.Message->Text == "All questions have been done. Quiz over.",
+                           "the final message") ||
+                    !CheckFlags())
+                    return false;
+                Screen.Apply(Quiz.EndQuiz());
+                ++Quizzes;
+                return Check(Quiz.Caption == "Start", "back to Start");
+            }
+            if (!Check(Quiz.Caption == "Question", "Question after a judged answer"))
+                return false;
+            update = Quiz.QuestionClick(Options, TAnswer{});
+            Screen.Apply(update);
+            if (!CheckQuestion(update))
+                return false;
+        }
+    }
+
+    std::string Failure;
+    int Quizzes = 0;
+    int Questions = 0;
+
+private:
+    bool Failed() const { return !Failure.empty(); }
+
+    bool Check(bool holds, const char *what)
+    {
+        if (!holds && Failure.empty()) {
+            std::ostringstream text;
+            text << what << " (" << Context << ", question " << Quiz.QuestionNumber << "/" << Quiz.QuestionsTotal
+                 << ", correct " << Quiz.CorrectCount << ", available " << Quiz.RiversAvailable << ")";
+            Failure = text.str();
+        }
+        return holds;
+    }
+
+    bool CheckCounters()
+    {
+        return Check(0 <= Quiz.CorrectCount && Quiz.CorrectCount <= Quiz.QuestionNumber &&
+                         Quiz.QuestionNumber <= Quiz.QuestionsTotal && Quiz.QuestionsTotal <= Quiz.RiversAvailable,
+                     "0 <= CorrectCount <= QuestionNumber <= QuestionsTotal <= RiversAvailable");
+    }
+
+    void ChooseOptions(TRiverList list, bool miles, bool manual)
+    {
+        if (Options.Miles != miles) {
+            Options.Miles = miles;
+            Screen.Apply(Quiz.ChangeLengthUnit(Options));
+        }
+        Options.RiverList = list;
+        Screen.Apply(Quiz.SelectRiverList(Options));
+        Options.OutflowManual = manual;
+        Screen.Apply(Quiz.SelectOutflowEntry(Options));
+        // Now and then more questions than any list holds.
+        Quiz.SetQuestionsOption(std::to_string(Draw(8) == 0 ? 200 : 5 + Draw(30)));
+    }
+
+    int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
+
+    // After the last question: the flags set are exactly the rivers asked.
+    bool CheckFlags()
+    {
+        std::set<int> flagged;
+        for (std::size_t i = 0; i < Quiz.RiverDone.size(); ++i) {
+            if (Quiz.RiverDone[i])
+                flagged.insert(static_cast<int>(i));
+        }
+        return Check(flagged == AskedPositions, "RiverDone flags exactly the rivers asked");
+    }
+
+    // The question just asked: the river shown, newly flagged, and what its kind needs.
+    bool CheckQuestion(const TScreenUpdate &update)
+    {
+        if (!CheckCounters() || !Check(Quiz.Caption == "Answer", "a question waits for its answer") ||
+            !Check(Quiz.RiverDone.size() == Quiz.Rivers.size(), "RiverDone is as long as Rivers") ||
+            !Check(update.RiverName.has_value(), "a question shows a river"))
+            return false;
+        int position = -1;
+        for (int candidate : PositionsByName[*update.RiverName]) {
+            if (Quiz.RiverDone[candidate] && AskedPositions.count(candidate) == 0) {
+                position = candidate;
+                break;
+            }
+        }
+        ++Questions;
+        if (!Check(position >= 0, "the river shown is flagged and was not asked before") ||
+            !Check(!NamesUnique || AskedNames.insert(*update.RiverName).second, "no river name is asked twice"))
+            return false;
+        AskedPositions.insert(position);
+        const TRiver &river = Quiz.Rivers[position];
+        if (!Check(!IsRiverExcluded(position, river.Continent, Quiz.ContinentFilter, Options.RiverList),
+                   "the river belongs to the chosen list"))
+            return false;
+
+        switch (Quiz.QuizKind) {
+        case KindLength:
+            return Check(!Shipped || Contains(Screen.Length.All(), Quiz.CorrectAnswer),
+                         "the length interval is an item of the length list");
+        case KindDrainage:
+            return Check(river.DrainageArea != MissingValue, "a drainage question has a drainage area") &&
+                   Check(!Shipped || Contains(Screen.Drainage.All(), Quiz.CorrectAnswer),
+                         "the drainage interval is an item of the drainage list");
+        case KindDischarge:
+            return Check(river.Discharge != MissingValue, "a discharge question has a discharge") &&
+                   Check(!Shipped || Contains(Screen.Discharge.All(), Quiz.CorrectAnswer),
+                         "the discharge interval is an item of the discharge list");
+        case KindOutflow:
+            return Check(Quiz.CorrectAnswer == river.Outflow, "the correct outflow is the river's") &&
+                   (Options.OutflowManual || CheckOutflowList(river));
+        case KindContinent:
+            return Check(!Shipped || Contains(ContinentItems, Quiz.CorrectAnswer),
+                         "the continent is an item of the continent list");
+        case KindCountries:
+            return CheckCountryBoxes(river);
+        default:
+            return Check(false, "a known quiz kind");
+        }
+    }
+
+    bool CheckOutflowList(const TRiver &river)
+    {
+        const std::vector<std::string> &items = Screen.Outflow.All();
+        return Check(river.Outflow.empty() || Contains(items, river.Outflow), "the list holds the correct outflow") &&
+               Check(AllDistinct(items), "the outflow names are distinct") &&
+               Check(!Contains(items, river.Name) || river.Name == river.Outflow, "the list never holds the river") &&
+               Check(std::is_sorted(items.begin(), items.end()), "the outflow list is sorted by bytes") &&
+               Check(Screen.Outflow.Selected() == (items.empty() ? -1 : 0), "the first outflow is selected") &&
+               Check(!Shipped || items.size() == 10, "ten outflows with the shipped data");
+    }
+
+    bool CheckCountryBoxes(const TRiver &river)
+    {
+        std::vector<std::string> names;
+        std::string pattern;
+        for (const std::string &caption : Screen.Captions) {
+            if (caption.empty()) {
+                pattern += '0';
+                continue;
+            }
+            if (!Check(caption[0] == ' ', "a caption is a blank and a country"))
+                return false;
+            names.push_back(TrimText(caption));
+            pattern += Contains(river.Countries, names.back()) ? '1' : '0';
+        }
+        std::vector<std::string> captions(Screen.Captions.begin(), Screen.Captions.begin() + names.size());
+        return Check(std::all_of(Screen.Captions.begin() + names.size(), Screen.Captions.end(),
+                                 [](const std::string &c) { return c.empty(); }),
+                     "empty boxes come last") &&
+               Check(AllDistinct(names), "the country boxes are distinct") &&
+               Check(std::is_sorted(captions.begin(), captions.end()), "the country boxes are sorted") &&
+               Check(Quiz.CorrectAnswer == pattern, "the pattern matches the boxes") &&
+               Check(!Shipped || names.size() == 5, "five countries with the shipped data");
+    }
+
+    // A random answer, now and then the right one on purpose; checks the verdict and the count.
+    TScreenUpdate Judge()
+    {
+        TAnswer answer;
+        const bool aimRight = Draw(3) == 0;
+        auto pick = [&](const TItemList &list) {
+            if (aimRight || list.Count() == 0)
+                return aimRight ? Quiz.CorrectAnswer : std::string();
+            return list.Item(Draw(list.Count()));
+        };
+        std::string given;
+        switch (Quiz.QuizKind) {
+        case KindLength:
+            given = answer.Length = pick(Screen.Length);
+            break;
+        case KindDrainage:
+            given = answer.Drainage = pick(Screen.Drainage);
+            break;
+        case KindDischarge:
+            given = answer.Discharge = pick(Screen.Discharge);
+            break;
+        case KindOutflow:
+            if (Options.OutflowManual) {
+                const std::string typed[] = {Quiz.CorrectAnswer, FoldAccents(Quiz.CorrectAnswer),
+                                             Quiz.CorrectAnswer + " ", Upper(Quiz.CorrectAnswer), ""};
+                answer.TypedOutflow = aimRight ? Quiz.CorrectAnswer : typed[Draw(5)];
+                given = FoldAccents(answer.TypedOutflow);
+            } else {
+                given = answer.Outflow = pick(Screen.Outflow);
+            }
+            break;
+        case KindContinent:
+            given = answer.Continent =
+                aimRight ? Quiz.CorrectAnswer : ContinentItems[Draw(static_cast<int>(ContinentItems.size()))];
+            break;
+        case KindCountries:
+            for (std::size_t box = 0; box < answer.Checked.size(); ++box)
+                answer.Checked[box] = aimRight ? Quiz.CorrectAnswer[box] == '1' : Draw(2) == 0;
+            for (bool mark : answer.Checked)
+                given += mark ? '1' : '0';
+            break;
+        }
+        const bool manual = Quiz.QuizKind == KindOutflow && Options.OutflowManual;
+        const std::string expected = manual ? FoldAccents(Quiz.CorrectAnswer) : Quiz.CorrectAnswer;
+        const bool right = given == expected;
+        const std::int32_t correctBefore = Quiz.CorrectCount;
+        const std::string correctAnswer = Quiz.CorrectAnswer;
+
+        TScreenUpdate update = Quiz.QuestionClick(Options, answer);
+        Screen.Apply(update);
+        if (!CheckCounters() || !Check(Quiz.CorrectCount == correctBefore + (right ? 1 : 0), "the verdict counts") ||
+            !Check(update.Evaluation.has_value(), "a judged answer has a verdict"))
+            return update;
+        const TEvaluation &verdict = *update.Evaluation;
+        if (!right) {
+            Check(verdict.Colour == TEvalColour::Red && verdict.Text.rfind("False! Correct answer = ", 0) == 0,
+                  "a wrong answer is red");
+        } else if (expected == correctAnswer) {
+            Check(verdict.Colour == TEvalColour::Green && verdict.Text == "This is correct!",
+                  "a right answer is green");
+        } else {
+            Check(verdict.Colour == TEvalColour::Yellow &&
+                      verdict.Text == "Correctly spelled answer = " + correctAnswer,
+                  "a right answer after folding is yellow");
+        }
+        return update;
+    }
+
+    static std::string Upper(std::string text)
+    {
+        for (char &c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    TQuiz &Quiz;
+    bool Shipped;
+    std::mt19937 Random;
+    TQuizOptions Options;
+    TScreen Screen;
+    std::map<std::string, std::vector<int>> PositionsByName;
+    bool NamesUnique = true;
+    std::string Context;
+    std::set<int> AskedPositions;
+    std::set<std::string> AskedNames;
+};
+
+// Copies the files of a folder into <temporary>/data, the folder the engine reads.
+bool CopyDataFolder(const QString &from, const QTemporaryDir &into)
+{
+    const QDir source(from);
+    if (!source.exists() || !QDir(into.path()).mkdir("data"))
+        return false;
+    const QStringList files = source.entryList(QDir::Files);
+    for (const QString &file : files) {
+        if (!QFile::copy(source.filePath(file), into.filePath("data/" + file)))
+            return false;
+    }
+    return !files.isEmpty();
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeQuizzes_data();
+    void wholeQuizzes();
+};
+
+void TestSoak::wholeQuizzes_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QString>("separator"); // the regional thousands separator
+    QTest::addColumn<int>("rounds");
+
+    const QString shipped = QStringLiteral(ORVANA1_SOURCE_DIR "/data");
+    QTest::newRow("shipped data") << shipped << true << "," << 6;
+    QTest::newRow("shipped data, a separator of three bytes") << shipped << true << QString(QChar(0x202F)) << 2;
+    QTest::newRow("fourteen rivers, small pools, odd values")
+        << QString(ORVANA1_TEST_DATA "/soak_small") << false << "." << 10;
+    QTest::newRow("no river at all") << QString(ORVANA1_TEST_DATA "/soak_no_rivers") << false << "" << 1;
+}
+
+void TestSoak::wholeQuizzes()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, shipped);
+    QFETCH(QString, separator);
+    QFETCH(int, rounds);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY2(CopyDataFolder(folder, work), qPrintable(folder));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    TQuiz quiz(separator.toStdString());
+    quiz.LoadData();
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(quiz.DataLoaded);
+
+    int quizzes = 0;
+    int questions = 0;
+    for (int round = 0; round < rounds; ++round) {
+        quiz.SeedRandom(static_cast<std::uint32_t>(round) + 1);
+        TSoak soak(quiz, shipped, static_cast<std::uint32_t>(round) * 7919u + 17u);
+        for (std::int32_t kind = KindLength; kind <= KindCountries; ++kind) {
+            for (TRiverList list : AllRiverLists) {
+                for (bool miles : {false, true}) {
+                    for (bool manual : {false, true}) {
+                        const bool whole = soak.RunQuiz(kind, list, miles, manual);
+                        QVERIFY2(whole, qPrintable(QString::fromStdString(soak.Failure)));
+                    }
+                }
+            }
+        }
+        quizzes += soak.Quizzes;
+        questions += soak.Questions;
+    }
+    if (shipped)
+        QVERIFY(quizzes > 400);
+    qInfo("%d whole quizzes, %d questions", quizzes, questions);
+}
+
+QTEST_GUILESS_MAIN(TestSoak)
+#include "test_soak.moc"
