@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,10 @@ private slots:
     void menuItems();
     void menuOrder();
     void startUp();
+    void windowFaceInstalled();
     void tabOrder();
+    void controlsFitTheirText_data();
+    void controlsFitTheirText();
 
     void wholeQuiz_data();
     void wholeQuiz();
@@ -360,6 +364,49 @@ void TestMainWindow::startUp()
         QVERIFY(ScoreCell(row).isEmpty());
     }
     QVERIFY(Find<QMenu>("mOptions")->isEnabled());
+}
+
+void TestMainWindow::windowFaceInstalled()
+{
+    // A face the system lacks sends every font of the window through a search of the installed
+    // ones (the build's dependencies install Liberation Sans).
+    const QFont font = Find<QLabel>("Label1")->font();
+    QCOMPARE(QFontInfo(font).family(), font.family());
+}
+
+void TestMainWindow::controlsFitTheirText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList boxes{"cbCountry1", "cbCountry2", "cbCountry3", "cbCountry4", "cbCountry5"};
+    QTest::newRow("as created") << QString() << false << QStringList{"laLength", "laULength"};
+    QTest::newRow("drainage") << "mQuizDrainage" << false << QStringList{"laDrainage", "laUDrainage"};
+    QTest::newRow("discharge") << "mQuizDischarge" << false << QStringList{"laDischarge", "laUDischarge"};
+    QTest::newRow("outflow") << "mQuizOutflow" << false << QStringList{"laOutflow"};
+    QTest::newRow("continent") << "mQuizContinent" << false << QStringList{"laContinent"};
+    QTest::newRow("countries") << "mQuizCountries" << false << QStringList{"laCountries"} + boxes;
+    QTest::newRow("countries asked") << "mQuizCountries" << true << QStringList{"laCountries"} + boxes;
+}
+
+// Labels and check boxes that were hidden at creation take their text's width when shown.
+void TestMainWindow::controlsFitTheirText()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, start);
+    QFETCH(QStringList, shown);
+    if (!item.isEmpty())
+        Trigger(qPrintable(item));
+    if (start)
+        Click();
+    for (const QString &name : shown + QStringList{"Label1", "laEval"}) {
+        const QWidget *control = Find<QWidget>(qPrintable(name));
+        // A box without a candidate country stays hidden.
+        if (start && name.startsWith(QLatin1String("cbCountry")) && control->isHidden())
+            continue;
+        QVERIFY2(control->isVisible(), qPrintable(name));
+        QCOMPARE(control->width(), control->sizeHint().width());
+    }
 }
 
 void TestMainWindow::tabOrder()

@@ -9,7 +9,13 @@ namespace {
 // a font asking for a face the system lacks makes Qt sort every installed font for a fallback.
 QString FirstInstalled(std::initializer_list<QLatin1String> preferred)
 {
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed = QFontDatabase::families();
+    // A family offered by several foundries is listed as "family [foundry]".
+    for (QString &family : installed) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        if (foundry > 0)
+            family.truncate(foundry);
+    }
     for (QLatin1String family : preferred) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;

@@ -32,9 +32,13 @@ QString FromUtf8(const std::string &text)
 
 void ShowItems(QComboBox *combo, const TItemList &items)
 {
-    combo->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.All().size()));
     for (const std::string &item : items.All())
-        combo->addItem(FromUtf8(item));
+        texts << FromUtf8(item);
+    // One insertion for the whole list: the model tells its views once.
+    combo->clear();
+    combo->addItems(texts);
     combo->setCurrentIndex(items.Selected());
 }
 
