@@ -22,6 +22,13 @@ namespace {
 enum TBoundary { NameAt, LengthKmAt, LengthKmEnd, LengthMiAt, LengthMiEnd, DrainageAreaAt, DrainageAreaEnd,
     DischargeAt, DischargeEnd, OutflowAt, ContinentAt, ContinentEnd, CountriesAt, BoundaryCount };
 constexpr std::array<std::size_t, BoundaryCount> BoundaryColumns = {1, 21, 25, 31, 35, 41, 48, 51, 57, 61, 81, 83, 91};
+// The byte offsets of the boundaries in a line of one-byte characters.
+constexpr std::array<std::size_t, BoundaryCount> AsciiOffsets = [] {
+    std::array<std::size_t, BoundaryCount> offsets{};
+    for (std::size_t i = 0; i < BoundaryCount; ++i)
+        offsets[i] = BoundaryColumns[i] - 1;
+    return offsets;
+}();
 // A data line that names a country has at least 91 characters, so at least 91 bytes, and a
 // line end: the file size over this bounds the rivers of a usual file.
 constexpr std::uintmax_t CountryLineBytes = 92;
@@ -64,6 +71,10 @@ public:
         // columns as they stand.
         const std::size_t limit = std::min(line.size(), MaxBytesOfColumns);
         std::size_t multiByte = NextNonAscii(line.data(), 0, limit);
+        if (multiByte >= AsciiOffsets.back() && line.size() >= AsciiOffsets.back()) {
+            Offsets = AsciiOffsets;
+            return;
+        }
         std::size_t extraBytes = 0;
         std::size_t boundary = 0;
         for (; boundary < BoundaryCount && multiByte >= BoundaryColumns[boundary] - 1; ++boundary)
@@ -204,13 +215,14 @@ void ReadRivers(TRivers &Rivers, const std::string &path)
                 throw;
             }
         };
-        river.Name.assign(TrimView(columns.Field(NameAt, LengthKmAt)));
+        // Appended to the new record's empty texts: the plainest copy the strings offer.
+        river.Name.append(TrimView(columns.Field(NameAt, LengthKmAt)));
         river.LengthKm = toInt(columns.Field(LengthKmAt, LengthKmEnd), LengthKmAt);
         river.LengthMi = toInt(columns.Field(LengthMiAt, LengthMiEnd), LengthMiAt);
         river.DrainageArea = toInt(columns.Field(DrainageAreaAt, DrainageAreaEnd), DrainageAreaAt, "       ");
         river.Discharge = toInt(columns.Field(DischargeAt, DischargeEnd), DischargeAt, "      ");
-        river.Outflow.assign(TrimView(columns.Field(OutflowAt, ContinentAt)));
-        river.Continent.assign(columns.Field(ContinentAt, ContinentEnd));
+        river.Outflow.append(TrimView(columns.Field(OutflowAt, ContinentAt)));
+        river.Continent.append(columns.Field(ContinentAt, ContinentEnd));
         AppendCountries(TrimView(columns.Rest(CountriesAt)), river.Countries);
     }
 }
