@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -22,6 +23,8 @@ namespace {
 enum TBoundary { NameAt, LengthKmAt, LengthKmEnd, LengthMiAt, LengthMiEnd, DrainageAreaAt, DrainageAreaEnd,
     DischargeAt, DischargeEnd, OutflowAt, ContinentAt, ContinentEnd, CountriesAt, BoundaryCount };
 constexpr std::array<std::size_t, BoundaryCount> BoundaryColumns = {1, 21, 25, 31, 35, 41, 48, 51, 57, 61, 81, 83, 91};
+template <TBoundary First>
+using TFieldAt = std::integral_constant<TBoundary, First>;
 // The byte offsets of the boundaries in a line of one-byte characters.
 constexpr std::array<std::size_t, BoundaryCount> AsciiOffsets = [] {
     std::array<std::size_t, BoundaryCount> offsets{};
@@ -175,6 +178,28 @@ bool ReadPlainNumber(std::string_view field, std::int32_t &value)
     return true;
 }
 
+/// ReadPlainNumber with the loops unrolled for a field of its column's full width.
+template <std::size_t Width>
+bool ReadPlainNumber(std::string_view field, std::int32_t &value)
+{
+    if (field.size() != Width)
+        return ReadPlainNumber(field, value);
+    std::size_t pos = 0;
+    while (pos < Width && field[pos] == ' ')
+        ++pos;
+    if (pos == Width)
+        return false;
+    std::int32_t result = 0;
+    for (; pos < Width; ++pos) {
+        const unsigned digit = static_cast<unsigned char>(field[pos]) - unsigned('0');
+        if (digit > 9)
+            return false;
+        result = result * 10 + static_cast<std::int32_t>(digit);
+    }
+    value = result;
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> SplitCountries(const std::string &list)
@@ -202,9 +227,13 @@ void ReadRivers(TRivers &Rivers, const std::string &path)
             continue;
         TRiver &river = Rivers.emplace_back();
         const TColumns columns(line);
-        const auto toInt = [&](std::string_view field, TBoundary first, std::string_view blanks = {}) {
+        // The field's first boundary comes as a type, so that its width is known when compiling.
+        const auto toInt = [&](auto boundary, std::string_view blanks = {}) {
+            constexpr TBoundary first = decltype(boundary)::value;
+            constexpr TBoundary end = TBoundary(first + 1);
+            const std::string_view field = columns.Field(first, end);
             std::int32_t value;
-            if (ReadPlainNumber(field, value))
+            if (ReadPlainNumber<BoundaryColumns[end] - BoundaryColumns[first]>(field, value))
                 return value;
             if (!blanks.empty() && field == blanks)
                 return MissingValue;
@@ -217,10 +246,10 @@ void ReadRivers(TRivers &Rivers, const std::string &path)
         };
         // Appended to the new record's empty texts: the plainest copy the strings offer.
         river.Name.append(TrimView(columns.Field(NameAt, LengthKmAt)));
-        river.LengthKm = toInt(columns.Field(LengthKmAt, LengthKmEnd), LengthKmAt);
-        river.LengthMi = toInt(columns.Field(LengthMiAt, LengthMiEnd), LengthMiAt);
-        river.DrainageArea = toInt(columns.Field(DrainageAreaAt, DrainageAreaEnd), DrainageAreaAt, "       ");
-        river.Discharge = toInt(columns.Field(DischargeAt, DischargeEnd), DischargeAt, "      ");
+        river.LengthKm = toInt(TFieldAt<LengthKmAt>());
+        river.LengthMi = toInt(TFieldAt<LengthMiAt>());
+        river.DrainageArea = toInt(TFieldAt<DrainageAreaAt>(), "       ");
+        river.Discharge = toInt(TFieldAt<DischargeAt>(), "      ");
         river.Outflow.append(TrimView(columns.Field(OutflowAt, ContinentAt)));
         river.Continent.append(columns.Field(ContinentAt, ContinentEnd));
         AppendCountries(TrimView(columns.Rest(CountriesAt)), river.Countries);
