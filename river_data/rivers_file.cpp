@@ -23,6 +23,7 @@ namespace {
 enum TBoundary { NameAt, LengthKmAt, LengthKmEnd, LengthMiAt, LengthMiEnd, DrainageAreaAt, DrainageAreaEnd,
     DischargeAt, DischargeEnd, OutflowAt, ContinentAt, ContinentEnd, CountriesAt, BoundaryCount };
 constexpr std::array<std::size_t, BoundaryCount> BoundaryColumns = {1, 21, 25, 31, 35, 41, 48, 51, 57, 61, 81, 83, 91};
+// A number field named by its first boundary as a type, so that its width is a constant.
 template <TBoundary First>
 using TFieldAt = std::integral_constant<TBoundary, First>;
 // The byte offsets of the boundaries in a line of one-byte characters.
