@@ -94,6 +94,47 @@ void BM_ScanLineEnds(benchmark::State &state)
 }
 BENCHMARK(BM_ScanLineEnds)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// What the records of the same file cost by themselves: copied, the way the reader fills them,
+// from records already in memory, so that nothing is read or parsed; each copy starts from a
+// trimmed heap like BM_ReadRivers.
+void BM_BuildRiverRecords(benchmark::State &state)
+{
+    TRivers source;
+    try {
+        ReadRivers(source, RiverFileOfSize(static_cast<int>(state.range(0))).Path);
+    } catch (const TDataError &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    TRivers rivers;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TRivers().swap(rivers);
+        malloc_trim(0);
+        state.ResumeTiming();
+        rivers.reserve(source.capacity());
+        for (const TRiver &from : source) {
+            TRiver &river = rivers.emplace_back();
+            river.Name.append(from.Name);
+            river.LengthKm = from.LengthKm;
+            river.LengthMi = from.LengthMi;
+            river.DrainageArea = from.DrainageArea;
+            river.Discharge = from.Discharge;
+            river.Outflow.append(from.Outflow);
+            river.Continent.append(from.Continent);
+            river.Countries.reserve(from.Countries.size());
+            for (const std::string &country : from.Countries)
+                river.Countries.emplace_back(country.data(), country.size());
+        }
+        benchmark::DoNotOptimize(rivers.data());
+    }
+    const std::size_t bytes = RiverFileOfSize(static_cast<int>(state.range(0))).Bytes;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["rivers"] = static_cast<double>(rivers.size());
+}
+BENCHMARK(BM_BuildRiverRecords)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 void BM_ReadRiversLongLine(benchmark::State &state)
 {
     ReadRiversOf(state, LongLineFile(10));

@@ -109,6 +109,11 @@ void TSummaryReporter::SummariseReading()
                 << MiBPerSecond(bytes, scan->Seconds) << " MiB/s; share " << std::setprecision(3) << share
                 << std::setprecision(2) << " (target >= " << ScanShareLimit << "): " << Verdict(share >= ScanShareLimit)
                 << "\n";
+        if (const TResult *records = Find(std::string("BM_BuildRiverRecords/") + size)) {
+            Summary << "    its records alone, copied from memory: " << records->Seconds * 1e3 << " ms, "
+                    << MiBPerSecond(bytes, records->Seconds) << " MiB/s, share " << std::setprecision(3)
+                    << scan->Seconds / records->Seconds << std::setprecision(2) << "\n";
+        }
     }
     const TResult *small = Find("BM_ReadRivers/1");
     const TResult *large = Find("BM_ReadRivers/100");

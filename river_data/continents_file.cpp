@@ -16,8 +16,8 @@ std::string ListPath(const char *kind, int continent, const std::string &folder)
 std::vector<std::string> ReadList(TLineReader &reader)
 {
     std::vector<std::string> entries;
-    std::string line;
-    while (reader.ReadLine(line)) {
+    std::string_view line;
+    while (reader.NextLine(line)) {
         if (!line.empty())
             entries.emplace_back(TrimView(line));
     }

@@ -63,12 +63,20 @@ const char *FindLineStop(const char *first, const char *last)
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i endOfFile = _mm_set1_epi8(CtrlZ);
+    const auto stopsIn = [&](const char *at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn)),
+            _mm_cmpeq_epi8(block, endOfFile))));
+    };
+    // Two blocks a step: a river line is a hundred bytes and more.
+    for (; last - first >= 32; first += 32) {
+        if (const unsigned mask = stopsIn(first) | stopsIn(first + 16) << 16)
+            return first + __builtin_ctz(mask);
+    }
     for (; last - first >= 16; first += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn)),
-                                           _mm_cmpeq_epi8(block, endOfFile));
-        if (const int mask = _mm_movemask_epi8(stops))
-            return first + __builtin_ctz(static_cast<unsigned>(mask));
+        if (const unsigned mask = stopsIn(first))
+            return first + __builtin_ctz(mask);
     }
 #endif
     return std::find_if(first, last, IsLineStop);
@@ -121,12 +129,26 @@ bool TLineReader::Refill()
 
 bool TLineReader::ReadLine(std::string &line)
 {
-    line.clear();
-    bool started = false;
+    std::string_view view;
+    if (!NextLine(view)) {
+        line.clear();
+        return false;
+    }
+    line.assign(view);
+    return true;
+}
+
+bool TLineReader::NextLine(std::string_view &line)
+{
+    // A line is handed out where it stands in the buffer; only one that the end of a chunk
+    // cuts is gathered in Spanning.
+    Spanning.clear();
+    bool spans = false;
     for (;;) {
         if (Begin == End && !Refill()) {
-            if (!started)
+            if (!spans)
                 return false;
+            line = Spanning;
             break;
         }
         if (SkipLineFeed) {
@@ -139,18 +161,24 @@ bool TLineReader::ReadLine(std::string &line)
         const char *const first = Buffer.data() + Begin;
         const char *const last = Buffer.data() + End;
         const char *const stop = FindLineStop(first, last);
-        line.append(first, stop);
-        Begin += stop - first;
         if (stop == last) {
-            started = true;
+            Spanning.append(first, last);
+            spans = true;
+            Begin = End;
             continue;
         }
-        ++Begin;
+        Begin = stop + 1 - Buffer.data();
+        if (spans) {
+            Spanning.append(first, stop);
+            line = Spanning;
+        } else {
+            line = std::string_view(first, stop - first);
+        }
         if (*stop == CtrlZ) {
             // Nothing after the byte 26 is read; it ends the line it stands in.
             Ended = true;
             Begin = End;
-            if (!started && line.empty())
+            if (line.empty())
                 return false;
         } else if (*stop == '\r') {
             SkipLineFeed = true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Reads a data file line by line: a line ends at LF, CR or CR LF, a byte 26 ends the file,
@@ -19,6 +20,9 @@ public:
 
     /// The next line without its line end; false at the end of the file.
     bool ReadLine(std::string &line);
+    /// ReadLine without the copy: the line as it stands in the reader's buffer, valid until the
+    /// next call.
+    bool NextLine(std::string_view &line);
     /// 1-based number of the line last read.
     int LineNumber() const { return Line; }
     const std::string &Path() const { return FilePath; }
@@ -29,6 +33,7 @@ private:
     std::string FilePath;
     std::FILE *File = nullptr;
     std::vector<char> Buffer;
+    std::string Spanning; // a line that runs on from one chunk into the next
     std::size_t Begin = 0;
     std::size_t End = 0;
     bool Ended = false;

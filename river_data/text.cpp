@@ -152,8 +152,13 @@ std::string_view TrimView(std::string_view text)
     constexpr std::uint64_t EightSpaces = 0x2020202020202020u;
     for (std::uint64_t word; end - begin >= sizeof word; end -= sizeof word) {
         std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
-        if (word != EightSpaces)
+        if (word != EightSpaces) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            // The spaces that end the word go at once: its last bytes are its high ones.
+            end -= static_cast<std::size_t>(__builtin_clzll(word ^ EightSpaces)) / 8;
+#endif
             break;
+        }
     }
     while (end > begin) {
         const auto last = static_cast<unsigned char>(text[end - 1]);

@@ -14,16 +14,28 @@
 
 namespace {
 
+/// Every line as NextLine hands it out.
 QByteArrayList ReadAllLines(const std::string &path, QList<int> *numbers = nullptr)
 {
     TLineReader reader(path);
     QByteArrayList lines;
-    std::string line;
-    while (reader.ReadLine(line)) {
-        lines << QByteArray::fromStdString(line);
+    std::string_view line;
+    while (reader.NextLine(line)) {
+        lines << QByteArray(line.data(), qsizetype(line.size()));
         if (numbers)
             *numbers << reader.LineNumber();
     }
+    return lines;
+}
+
+/// Every line as ReadLine copies it.
+QByteArrayList CopyAllLines(const std::string &path)
+{
+    TLineReader reader(path);
+    QByteArrayList lines;
+    std::string line;
+    while (reader.ReadLine(line))
+        lines << QByteArray::fromStdString(line);
     return lines;
 }
 
@@ -127,6 +139,7 @@ void TestLineReader::lines()
     const QString path = folder.filePath("lines.txt");
     WriteFile(path, content);
     QCOMPARE(ReadAllLines(path.toStdString()), lines);
+    QCOMPARE(CopyAllLines(path.toStdString()), lines);
 }
 
 void TestLineReader::lineEndAtChunkEnd_data()
@@ -164,6 +177,7 @@ void TestLineReader::lineLongerThanChunks()
         longLine[i] = char('0' + i % 10);
     WriteFile(path, "a\n" + longLine + "\r\nb");
     QCOMPARE(ReadAllLines(path.toStdString()), (QByteArrayList{"a", longLine, "b"}));
+    QCOMPARE(CopyAllLines(path.toStdString()), (QByteArrayList{"a", longLine, "b"}));
 }
 
 void TestLineReader::lineNumbers()

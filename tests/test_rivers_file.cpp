@@ -1,4 +1,5 @@
 #include "river_data/data_error.h"
+#include "river_data/line_reader.h"
 #include "river_data/load_data.h"
 #include "river_data/rivers_file.h"
 
@@ -8,9 +9,10 @@
 
 namespace {
 
+/// The text padded with spaces to width characters (the text is well-formed UTF-8).
 QByteArray Left(const QByteArray &text, int width)
 {
-    return text + QByteArray(width - text.size(), ' ');
+    return text + QByteArray(width - QString::fromUtf8(text).size(), ' ');
 }
 
 QByteArray Right(const QByteArray &text, int width)
@@ -18,8 +20,7 @@ QByteArray Right(const QByteArray &text, int width)
     return QByteArray(width - text.size(), ' ') + text;
 }
 
-/// A data line with every field in its columns: texts left-aligned, numbers right-aligned
-/// (ASCII texts only, so bytes are columns).
+/// A data line with every field in its columns: texts left-aligned, numbers right-aligned.
 QByteArray RiverLine(const QByteArray &name, const QByteArray &km, const QByteArray &mi, const QByteArray &area,
     const QByteArray &discharge, const QByteArray &outflow, const QByteArray &continent, const QByteArray &countries)
 {
@@ -31,6 +32,14 @@ QByteArray RiverLine(const QByteArray &name, const QByteArray &km, const QByteAr
 QByteArray NileLine()
 {
     return RiverLine("Nile", "6650", "4130", "3254555", "2800", "Mediterranean Sea", "AF", "Ethiopia, Sudan, Egypt");
+}
+
+/// A line with two-byte letters in the name, the outflow and the first country, so that its
+/// columns are not its bytes.
+QByteArray ParanaLine()
+{
+    return RiverLine("Paran\xC3\xA1", "4880", "3030", "2582672", "17290", "R\xC3\xADo de la Plata", "SA",
+        "Per\xC3\xBA, Brazil, Paraguay");
 }
 
 /// The Nile line with the text at the given 1-based column (ASCII line).
@@ -60,6 +69,8 @@ private slots:
     void conversionErrors();
     void lineEnds_data();
     void lineEnds();
+    void chunkEdges_data();
+    void chunkEdges();
     void commentsOnly();
     void readsWorkingDirectory();
     void openErrors_data();
@@ -318,6 +329,48 @@ void TestRiversFile::lineEnds()
     QCOMPARE(rivers.front().LengthKm, 6650);
 }
 
+void TestRiversFile::chunkEdges_data()
+{
+    QTest::addColumn<int>("firstChunkBytes");
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    // Lines are read where they stand in the reader's buffer; one that the end of a chunk cuts
+    // is put together first. Bytes of the Paraná line: the name's \xC3\xA1 6-7, the kilometres
+    // 22-25, the first country's \xC3\xBA 96-97 and the separator after it 98-99.
+    const int length = ParanaLine().size();
+    QTest::newRow("chunk ends at the line start") << 0 << QByteArray("\n");
+    QTest::newRow("chunk ends inside a two-byte letter of the name") << 6 << QByteArray("\n");
+    QTest::newRow("chunk ends inside the kilometres") << 23 << QByteArray("\n");
+    QTest::newRow("chunk ends inside a two-byte letter of a country") << 96 << QByteArray("\n");
+    QTest::newRow("chunk ends inside a separator") << 98 << QByteArray("\n");
+    QTest::newRow("chunk ends before the line end") << length << QByteArray("\n");
+    QTest::newRow("chunk ends after the line end") << length + 1 << QByteArray("\n");
+    QTest::newRow("chunk ends between CR and LF") << length + 1 << QByteArray("\r\n");
+    QTest::newRow("chunk ends after a CR alone") << length + 1 << QByteArray("\r");
+}
+
+void TestRiversFile::chunkEdges()
+{
+    QFETCH(int, firstChunkBytes);
+    QFETCH(QByteArray, lineEnd);
+    // A comment fills the first chunk up to the Paraná line; the Nile follows it.
+    const int chunk = int(TLineReader::ChunkSize);
+    const QByteArray comment = "#" + QByteArray(chunk - firstChunkBytes - 1 - lineEnd.size(), '-') + lineEnd;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("rivers.txt");
+    WriteFile(path, comment + ParanaLine() + lineEnd + NileLine() + lineEnd);
+    TRivers rivers;
+    ReadRivers(rivers, path.toStdString());
+    QCOMPARE(Names(rivers), (QByteArrayList{"Paran\xC3\xA1", "Nile"}));
+    const TRiver &parana = rivers[0];
+    QCOMPARE((QList<int>{parana.LengthKm, parana.LengthMi, parana.DrainageArea, parana.Discharge}),
+        (QList<int>{4880, 3030, 2582672, 17290}));
+    QCOMPARE(QByteArray::fromStdString(parana.Outflow), QByteArray("R\xC3\xADo de la Plata"));
+    QCOMPARE(QByteArray::fromStdString(parana.Continent), QByteArray("SA"));
+    QCOMPARE(ToList(parana.Countries), (QByteArrayList{"Per\xC3\xBA", "Brazil", "Paraguay"}));
+    QCOMPARE(ToList(rivers[1].Countries), (QByteArrayList{"Ethiopia", "Sudan", "Egypt"}));
+}
+
 void TestRiversFile::commentsOnly()
 {
     TRivers rivers(2);
@@ -381,7 +434,7 @@ void TestRiversFile::splitCountries_data()
     QTest::newRow("entries not trimmed") << QByteArray(" a,   b ") << QByteArrayList{" a", "  b "};
     QTest::newRow("comma then separator") << QByteArray("a,, b") << QByteArrayList{"a,", "b"};
 
-    // Past the first 32 separators the list is walked a second time.
+    // Long lists.
     QByteArray many;
     QByteArrayList manyEntries;
     for (int i = 0; i < 34; ++i) {
@@ -392,6 +445,24 @@ void TestRiversFile::splitCountries_data()
     QTest::newRow("empty entry past the 32nd separator") << many + ", , x" << manyEntries + QByteArrayList{"", "x"};
     QTest::newRow("separator at the end past the 32nd") << many + ", " << manyEntries;
     QTest::newRow("comma alone past the 32nd separator") << many + ",x" << manyEntries.mid(0, 33) + QByteArrayList{"33,x"};
+
+    // Separators where the 16-byte steps of the search meet: at a step's last byte, across two
+    // steps, and in the last bytes, which the search takes as one step back from the end.
+    for (const int size : {16, 17, 18, 33}) {
+        QList<int> starts;
+        for (const int at : {0, 14, 15, 16, size - 3, size - 2}) {
+            if (at + 2 > size || starts.contains(at))
+                continue;
+            starts << at;
+            QByteArray list(size, 'a');
+            list.replace(at, 2, ", ");
+            QByteArrayList entries{QByteArray(at, 'a')};
+            if (at + 2 < size)
+                entries << QByteArray(size - at - 2, 'a');
+            const QByteArray name = "separator at " + QByteArray::number(at) + " of " + QByteArray::number(size);
+            QTest::newRow(name.constData()) << list << entries;
+        }
+    }
 }
 
 void TestRiversFile::splitCountries()
