@@ -10,25 +10,8 @@ const std::string NoContinent = "--";
 // The number of questions a list promises before missing values are taken off.
 std::int32_t FixedCount(const TRivers &rivers, TRiverList list)
 {
-    switch (list) {
-    case TRiverList::List25:
-    case TRiverList::AS25:
-    case TRiverList::NA:
-    case TRiverList::SA:
-        return 25;
-    case TRiverList::List50:
-    case TRiverList::AS50:
-        return 50;
-    case TRiverList::List100:
-        return 100;
-    case TRiverList::Full:
-        return static_cast<std::int32_t>(rivers.size());
-    case TRiverList::AF:
-        return 23;
-    case TRiverList::EU:
-        return 22;
-    }
-    return 0;
+    const std::int32_t count = RuleOf(list).FixedCount;
+    return count == EveryRiver ? static_cast<std::int32_t>(rivers.size()) : count;
 }
 
 // The part of the title that names the river list.
@@ -47,23 +30,14 @@ std::string ListPart(const std::string &filter)
 
 } // namespace
 
+const TRiverListRule &RuleOf(TRiverList list)
+{
+    return RiverListRules[static_cast<std::size_t>(list)];
+}
+
 std::string ContinentFilterOf(TRiverList list)
 {
-    switch (list) {
-    case TRiverList::AF:
-        return "AF";
-    case TRiverList::AS25:
-    case TRiverList::AS50:
-        return "AS";
-    case TRiverList::EU:
-        return "EU";
-    case TRiverList::NA:
-        return "NA";
-    case TRiverList::SA:
-        return "SA";
-    default:
-        return NoContinent;
-    }
+    return RuleOf(list).Filter;
 }
 
 std::string TitleText(std::int32_t kind, const std::string &filter)
@@ -95,15 +69,15 @@ std::int32_t CountAvailableRivers(const TRivers &rivers, std::int32_t kind, cons
 
 bool IsRiverExcluded(int position, const std::string &continent, const std::string &filter, TRiverList checked)
 {
-    if (checked == TRiverList::Full)
-        return false;
-    if ((checked == TRiverList::List25 && position >= 25) || (checked == TRiverList::List50 && position >= 50) ||
-        (checked == TRiverList::List100 && position >= 100))
+    const TRiverListRule &rule = RuleOf(checked);
+    const bool worldList = rule.Filter == NoContinent;
+    const bool beyondLast = rule.LastPosition != WholeFile && position > rule.LastPosition;
+    // The world lists end at their position first; then the continent, then its own limit.
+    if (worldList && beyondLast)
         return true;
     if (filter == NoContinent)
         return false;
     if (continent != filter)
         return true;
-    return (checked == TRiverList::AS25 && position > 57) || (checked == TRiverList::AS50 && position > 136) ||
-           (checked == TRiverList::NA && position > 155) || (checked == TRiverList::SA && position > 109);
+    return !worldList && beyondLast;
 }

@@ -22,6 +22,35 @@ extern const std::array<const char *, 7> QuizTitles;
 /// The ten river lists of the Options menu; the window says which one is checked.
 enum class TRiverList { List25, List50, List100, Full, AF, AS25, AS50, EU, NA, SA };
 
+/// What a river list takes: the continent filter it sets ("--" for all continents), how many
+/// questions it promises, and the last 0-based position of the river list file it reaches.
+struct TRiverListRule {
+    const char *Filter;
+    std::int32_t FixedCount; ///< EveryRiver: as many as the file holds
+    int LastPosition;        ///< WholeFile: no position limit
+};
+
+constexpr std::int32_t EveryRiver = -1;
+constexpr int WholeFile = -1;
+
+/// The rules of the ten river lists, indexed by TRiverList. The river list file must agree with
+/// them: a continent list reaches exactly its count of that continent's rivers.
+constexpr std::array<TRiverListRule, 10> RiverListRules = {{
+    {"--", 25, 24},
+    {"--", 50, 49},
+    {"--", 100, 99},
+    {"--", EveryRiver, WholeFile},
+    {"AF", 23, WholeFile},
+    {"AS", 25, 57},
+    {"AS", 50, 136},
+    {"EU", 22, WholeFile},
+    {"NA", 25, 155},
+    {"SA", 25, 109},
+}};
+
+/// The rule of one river list.
+const TRiverListRule &RuleOf(TRiverList list);
+
 /// "--" or the continent code that the river list fixes as ContinentFilter.
 std::string ContinentFilterOf(TRiverList list);
 

@@ -3,6 +3,7 @@
 #include "line_layout.h"
 
 #include "quiz/intervals.h"
+#include "quiz/selection.h"
 #include "river_data/continents_file.h"
 #include "river_data/rivers_file.h"
 
@@ -11,18 +12,6 @@
 #include <set>
 
 namespace {
-
-// The river lists of the Options menu count a continent's rivers in file order; each list must
-// hold exactly its count, ending at its last position, or the quiz's picking runs dry.
-struct TContinentList {
-    const char *Code;
-    int Count;
-    int LastPosition; ///< -1: the whole file
-};
-
-constexpr TContinentList ContinentLists[] = {
-    {"AF", 23, -1}, {"AS", 25, 57}, {"AS", 50, 136}, {"EU", 22, -1}, {"NA", 25, 155}, {"SA", 25, 109},
-};
 
 constexpr int OutflowDecoys = 9;
 constexpr int CountryBoxes = 5;
@@ -205,37 +194,42 @@ private:
 
     void CheckContinentLists()
     {
-        for (const TContinentList &list : ContinentLists) {
-            const int continent = ContinentIndex(list.Code);
+        // The continent lists count a continent's rivers in file order; each must hold exactly
+        // its count, ending at its last position, or the quiz's picking runs dry.
+        for (const TRiverListRule &list : RiverListRules) {
+            const int continent = ContinentIndex(list.Filter);
+            if (continent < 0)
+                continue;
             const std::vector<std::size_t> rivers = RiversOf(continent);
             const std::string name = ContinentWords(continent);
             const int count = int(rivers.size());
-            if (list.LastPosition < 0) {
-                if (count > list.Count)
-                    AddRiver(rivers[list.Count], "a " + Ordinal(list.Count + 1) + " river of " + name +
-                                                     "; the quiz's list of them holds exactly " + std::to_string(list.Count));
-                else if (count < list.Count)
+            const int wanted = list.FixedCount;
+            if (list.LastPosition == WholeFile) {
+                if (count > wanted)
+                    AddRiver(rivers[wanted], "a " + Ordinal(wanted + 1) + " river of " + name +
+                                                 "; the quiz's list of them holds exactly " + std::to_string(wanted));
+                else if (count < wanted)
                     Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name +
                                                                "; the quiz's list of them holds exactly " +
-                                                               std::to_string(list.Count)});
+                                                               std::to_string(wanted)});
                 continue;
             }
-            const std::string limit = "the quiz's list of the " + std::to_string(list.Count) + " longest rivers of " +
+            const std::string limit = "the quiz's list of the " + std::to_string(wanted) + " longest rivers of " +
                                       name + " ends at position " + std::to_string(list.LastPosition) +
                                       " (positions count the data lines from 0)";
-            if (count < list.Count) {
+            if (count < wanted) {
                 Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name + "; " + limit +
-                                                           " and needs " + std::to_string(list.Count)});
+                                                           " and needs " + std::to_string(wanted)});
                 continue;
             }
-            const std::size_t last = rivers[list.Count - 1];
+            const std::size_t last = rivers[wanted - 1];
             if (int(last) > list.LastPosition)
-                AddRiver(last, "the " + Ordinal(list.Count) + " river of " + name + " stands at position " +
+                AddRiver(last, "the " + Ordinal(wanted) + " river of " + name + " stands at position " +
                                    std::to_string(last) + "; " + limit);
-            if (count > list.Count && int(rivers[list.Count]) <= list.LastPosition)
-                AddRiver(rivers[list.Count], "the " + Ordinal(list.Count + 1) + " river of " + name +
-                                                 " stands at position " + std::to_string(rivers[list.Count]) + "; " +
-                                                 limit + ", so it would hold more than " + std::to_string(list.Count));
+            if (count > wanted && int(rivers[wanted]) <= list.LastPosition)
+                AddRiver(rivers[wanted], "the " + Ordinal(wanted + 1) + " river of " + name + " stands at position " +
+                                             std::to_string(rivers[wanted]) + "; " + limit +
+                                             ", so it would hold more than " + std::to_string(wanted));
         }
     }
 
