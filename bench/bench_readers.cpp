@@ -33,17 +33,23 @@ void BM_LoadShippedData(benchmark::State &state)
 }
 BENCHMARK(BM_LoadShippedData)->Unit(benchmark::kMicrosecond);
 
-// Reads the file into fresh records each time; the old records are released, and their memory
-// handed back to the system, outside the timing, so that every iteration starts from a heap
-// like the program's one load does (and pays, like it, for touching new pages).
+// Releases the last iteration's records and hands their memory back to the system, outside the
+// timing, so that every iteration starts from a heap like the program's one load does (and pays,
+// like it, for touching new pages).
+void StartFromTrimmedHeap(benchmark::State &state, TRivers &rivers)
+{
+    state.PauseTiming();
+    TRivers().swap(rivers);
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+// Reads the file into fresh records each time, each from a trimmed heap.
 void ReadRiversOf(benchmark::State &state, const TGeneratedFile &file)
 {
     TRivers rivers;
     for (auto _ : state) {
-        state.PauseTiming();
-        TRivers().swap(rivers);
-        malloc_trim(0);
-        state.ResumeTiming();
+        StartFromTrimmedHeap(state, rivers);
         try {
             ReadRivers(rivers, file.Path);
         } catch (const TDataError &error) {
@@ -108,10 +114,7 @@ void BM_BuildRiverRecords(benchmark::State &state)
     }
     TRivers rivers;
     for (auto _ : state) {
-        state.PauseTiming();
-        TRivers().swap(rivers);
-        malloc_trim(0);
-        state.ResumeTiming();
+        StartFromTrimmedHeap(state, rivers);
         rivers.reserve(source.capacity());
         for (const TRiver &from : source) {
             TRiver &river = rivers.emplace_back();
