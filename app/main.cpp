@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "ui/help.h"
+#include "ui/map.h"
 #include "ui/orvana1.h"
 #include "ui/program.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
 
     auto helpWindow = std::make_unique<TfHelp>();
     fHelp = helpWindow.get();
+    // Hidden; it reads its material when it is first shown.
+    auto mapWindow = std::make_unique<TfMap>();
+    fMap = mapWindow.get();
 
     mainWindow->show();
     return application.exec();

@@ -229,6 +229,7 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
     State.RiverDone[position] = true;
     const TRiver &river = State.Rivers[position];
     State.RiverName = river.Name;
+    State.RiverPosition = position;
 
     TQuestion question;
     question.RiverName = river.Name;
@@ -273,7 +274,7 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
 void TQuiz::RecordJudged(const std::string &given, TVerdictKind verdict)
 {
-    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict};
+    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict, State.RiverPosition};
     if (State.QuizKind == KindCountries) {
         judged.Given = CountryNames(State.CountryCaptions, given);
         judged.Correct = CountryNames(State.CountryCaptions, State.CorrectAnswer);

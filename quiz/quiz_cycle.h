@@ -131,6 +131,11 @@ public:
     /// The questions judged since Start, in order; emptied by Start and by a new quiz, kept
     /// after the last answer until then.
     const TQuizReview &Review() const { return State.Review; }
+    /// The record of the river of Review()[reviewIndex].
+    const TRiver &JudgedRiver(std::size_t reviewIndex) const
+    {
+        return State.Rivers[State.Review[reviewIndex].RiverPosition];
+    }
 
     /// The title line for the kind and the river list.
     std::string Title() const;
@@ -158,6 +163,7 @@ private:
         std::string ContinentFilter = NoContinent;
         std::string CorrectAnswer;
         std::string RiverName; ///< the river of the question being asked
+        std::size_t RiverPosition = 0; ///< its position in Rivers
         TCountryCaptions CountryCaptions{};
         TQuizStep Step = TQuizStep::Start;
         bool Running = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct TJudgedQuestion {
     /// among the five, joined by ", " ("" when there is none).
     std::string Correct;
     TVerdictKind Verdict = TVerdictKind::False;
+    std::size_t RiverPosition = 0; ///< where the river stands in the river list
 };
 
 /// The questions of a quiz in the order they were judged.

@@ -6,8 +6,10 @@
 #include "ui/final_message.h"
 #include "ui/fonts.h"
 #include "ui/help.h"
+#include "ui/map.h"
 #include "ui/menu_command.h"
 #include "ui/program.h"
+#include "ui/regional_settings.h"
 #include "ui/return_key.h"
 #include "ui/screen_fit.h"
 #include "ui/window_toggle.h"
@@ -28,12 +30,6 @@ TfOrvana1 *fOrvana1 = nullptr;
 namespace {
 
 const QString BoxCaption = QStringLiteral("Orvana quiz");
-
-std::string ThousandsSeparator()
-{
-    const QString separator = QLocale::system().groupSeparator();
-    return separator.isEmpty() ? std::string(",") : separator.toStdString();
-}
 
 QString FromUtf8(const std::string &text)
 {
@@ -89,6 +85,13 @@ void SetLabelText(QLabel *label, const QString &text)
     label->setText(text);
     if (!label->isHidden())
         FitWidthToText(label);
+}
+
+// The map follows every step and every new quiz; it is created after this window.
+void FollowOnMap(const TQuiz &quiz)
+{
+    if (fMap)
+        fMap->FollowQuiz(quiz);
 }
 
 QString ReplaceFirst(QString text, QChar from, QChar to)
@@ -185,6 +188,7 @@ void TfOrvana1::BindHandlers()
     BindMenuItem(ui->mOptionsMiles, &TfOrvana1::mOptionsMilesClick);
     BindMenuItem(ui->mHelpHelp, &TfOrvana1::mHelpHelpClick);
     BindMenuItem(ui->mHelpAbout, &TfOrvana1::mHelpAboutClick);
+    BindMenuItem(ui->mHelpMap, &TfOrvana1::mHelpMapClick);
     connect(ui->btQuestion, &QPushButton::clicked, this, [this] { RunHandler(&TfOrvana1::btQuestionClick); });
     PressOnReturn(ui->btQuestion);
     AnswerOnReturn(ui->edOutflow, ui->btQuestion, [this] { return Engine.Step() == TQuizStep::Answer; });
@@ -358,6 +362,7 @@ void TfOrvana1::mOptionsMilesClick()
     ui->mOptionsMiles->setChecked(!ui->mOptionsMiles->isChecked());
     Engine.ChangeLengthUnit(ReadOptions());
     ShowLengthUnit();
+    FollowOnMap(Engine);
 }
 
 void TfOrvana1::mHelpHelpClick()
@@ -372,6 +377,12 @@ void TfOrvana1::mHelpAboutClick()
                              QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n"
                                             "Version %1, April 2020, by the Orvana1 developers")
                                  .arg(ProgramVersion()));
+}
+
+void TfOrvana1::mHelpMapClick()
+{
+    if (fMap)
+        ToggleShown(fMap);
 }
 
 void TfOrvana1::btQuestionClick()
@@ -454,6 +465,7 @@ void TfOrvana1::ShowNewQuiz()
     ui->edName->clear();
     ShowEvaluation(Engine.DataLoaded() ? QString() : FromUtf8(DataNotLoadedText), QColor());
     ShowProgress();
+    FollowOnMap(Engine);
 }
 
 void TfOrvana1::ShowTitle()
@@ -469,6 +481,8 @@ void TfOrvana1::ShowLengthUnit()
 
 void TfOrvana1::ShowStepResult(const TStepResult &result)
 {
+    // Before a final message keeps the user busy.
+    FollowOnMap(Engine);
     std::visit(
         [this](const auto &step) {
             using TStep = std::decay_t<decltype(step)>;

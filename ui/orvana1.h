@@ -67,6 +67,7 @@ private:
     void mOptionsMilesClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    void mHelpMapClick();
     void btQuestionClick();
 
     void SelectQuizKind(std::int32_t kind);

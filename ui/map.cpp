@@ -1,0 +1,108 @@
+#include "ui/map.h"
+
+#include "quiz/quiz_cycle.h"
+#include "river_data/data_error.h"
+#include "river_data/map_material.h"
+#include "ui/first_show.h"
+#include "ui/fonts.h"
+#include "ui/map_caption.h"
+#include "ui/map_paths.h"
+#include "ui/program.h"
+#include "ui/regional_settings.h"
+#include "ui/return_key.h"
+#include "ui/screen_fit.h"
+#include "ui_map.h"
+
+#include <exception>
+
+TfMap *fMap = nullptr;
+
+TfMap::TfMap(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfMap>())
+{
+    setFont(QuizFont(font(), 15));
+    ui->setupUi(this);
+    setWindowIcon(ProgramIcon());
+    // The designed place, below the main window's; Designer files keep only the size.
+    move(203, 470);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    KeepOnScreen(this);
+    OnFirstShow(this, [this] { LoadMaterial(); });
+    ui->laMapCaption->setText(WorldCaption());
+    connect(ui->lbJudged, &QListWidget::currentRowChanged, this, &TfMap::ShowChosen);
+    connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
+    PressOnReturn(ui->btClose);
+}
+
+TfMap::~TfMap()
+{
+    if (fMap == this)
+        fMap = nullptr;
+}
+
+void TfMap::FollowQuiz(const TQuiz &quiz)
+{
+    const TQuizReview &review = quiz.Review();
+    LengthUnit = quiz.LengthUnit();
+    if (review.size() < Judged.size()) {
+        Judged.clear();
+        ui->lbJudged->clear();
+    }
+    const std::size_t known = Judged.size();
+    for (std::size_t i = known; i < review.size(); ++i) {
+        Judged.push_back(quiz.JudgedRiver(i));
+        ui->lbJudged->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(review[i].RiverName)));
+    }
+    if (Judged.size() > known)
+        ui->lbJudged->setCurrentRow(static_cast<int>(Judged.size()) - 1);
+    else
+        ShowChosen();
+}
+
+void TfMap::LoadMaterial()
+{
+    try {
+        Paths = std::make_shared<const TMapPaths>(BuildMapPaths(ReadMapMaterial()));
+    } catch (const TDataError &error) {
+        ShowMaterialError(DescribePlace(error.Place()), error.Message());
+        return;
+    } catch (const std::exception &error) {
+        ShowMaterialError(std::string(), error.what());
+        return;
+    }
+    ui->pbMap->SetPaths(Paths);
+    ShowChosen();
+}
+
+void TfMap::ShowMaterialError(const std::string &place, const std::string &message)
+{
+    const QString where = QString::fromStdString(place.empty() ? MapFilePath : place);
+    ui->laMapMessage->setText(QStringLiteral("The map cannot be drawn: %1: %2. The quiz goes on without it.")
+                                  .arg(where, QString::fromStdString(message)));
+    ui->pbMap->hide();
+    ui->laMapMessage->show();
+}
+
+void TfMap::ShowChosen()
+{
+    const int row = ui->lbJudged->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= Judged.size()) {
+        ui->pbMap->ShowWorld();
+        ui->laMapCaption->setText(WorldCaption());
+        return;
+    }
+    const TRiver &river = Judged[static_cast<std::size_t>(row)];
+    ui->pbMap->ShowRiver(river.Name, river.Countries);
+    bool courseMissing = false;
+    if (Paths) {
+        const auto path = Paths->Rivers.find(river.Name);
+        courseMissing = path == Paths->Rivers.end() || path->second.Course.isEmpty();
+    }
+    ui->laMapCaption->setText(RiverCaption(river, LengthUnit, ThousandsSeparator(), courseMissing));
+}
+
+void TfMap::btCloseClick()
+{
+    close();
+}

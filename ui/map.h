@@ -1,0 +1,46 @@
+#pragma once
+
+#include "river_data/records.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TfMap;
+}
+
+class TQuiz;
+struct TMapPaths;
+
+/// The map window: the world, or the river judged last or chosen from the rivers judged
+/// since Start, with its course, its basin and its facts. Closing only hides it. The map
+/// material is read when the window is first shown.
+class TfMap : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfMap(QWidget *parent = nullptr);
+    ~TfMap() override;
+
+    /// After every step of the quiz and every new quiz: a new verdict shows the river just
+    /// judged, an emptied review (Start, a new quiz) the world; else the map stays as it is.
+    void FollowQuiz(const TQuiz &quiz);
+
+private:
+    void LoadMaterial();
+    void ShowMaterialError(const std::string &place, const std::string &message);
+    void ShowChosen();
+    void btCloseClick();
+
+    std::unique_ptr<Ui::TfMap> ui;
+    std::shared_ptr<const TMapPaths> Paths;
+    /// The records of the rivers judged since Start, in the order of the list.
+    std::vector<TRiver> Judged;
+    std::string LengthUnit = "km";
+};
+
+/// The program's map window, set at start-up.
+extern TfMap *fMap;

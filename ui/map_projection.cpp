@@ -1,0 +1,106 @@
+#include "ui/map_projection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+// The span the view never goes below, east-west as shown and north-south, in degrees.
+constexpr double MinimumShownWidth = 30;
+constexpr double MinimumHeight = 20;
+// How far around the anchor basin parts still count, at least, in degrees.
+constexpr double MinimumReach = 10;
+
+double EastWestFactor(double middleY)
+{
+    // Near the poles the factor would blow the view up without bound.
+    return std::max(0.2, std::cos(middleY * Pi / 180));
+}
+
+double Area(const QRectF &rect)
+{
+    return rect.width() * rect.height();
+}
+
+// QRectF's own union and intersection drop rectangles without width or height, which a
+// mouth or a straight course has.
+QRectF Union(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+std::optional<QRectF> Intersection(const QRectF &a, const QRectF &b)
+{
+    const QPointF topLeft(std::max(a.left(), b.left()), std::max(a.top(), b.top()));
+    const QPointF bottomRight(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()));
+    if (topLeft.x() > bottomRight.x() || topLeft.y() > bottomRight.y())
+        return std::nullopt;
+    return QRectF(topLeft, bottomRight);
+}
+
+// Widens the span to at least the minimum around its middle, then moves it inside the limits.
+void FitSpan(double &start, double &length, double minimum, double limitStart, double limitLength)
+{
+    if (length < minimum) {
+        start -= (minimum - length) / 2;
+        length = minimum;
+    }
+    length = std::min(length, limitLength);
+    start = std::clamp(start, limitStart, limitStart + limitLength - length);
+}
+
+} // namespace
+
+QPointF ProjectPoint(const TGeoPoint &point)
+{
+    return {point.Lon, -point.Lat};
+}
+
+QRectF WorldView()
+{
+    return QRectF(QPointF(-180, -84), QPointF(180, 58));
+}
+
+QTransform ViewTransform(const QRectF &view, const QSizeF &size)
+{
+    const double factor = EastWestFactor(view.center().y());
+    const double scale = std::min(size.width() / (view.width() * factor), size.height() / view.height());
+    QTransform transform;
+    transform.translate(size.width() / 2, size.height() / 2);
+    transform.scale(scale * factor, scale);
+    transform.translate(-view.center().x(), -view.center().y());
+    return transform;
+}
+
+QRectF FrameView(std::optional<QRectF> anchor, const std::vector<QRectF> &basinParts)
+{
+    if (!anchor) {
+        const auto largest = std::max_element(basinParts.begin(), basinParts.end(),
+                                              [](const QRectF &a, const QRectF &b) { return Area(a) < Area(b); });
+        if (largest == basinParts.end())
+            return WorldView();
+        anchor = *largest;
+    }
+    const double reach = std::max({anchor->width(), anchor->height(), MinimumReach});
+    const QRectF near = anchor->adjusted(-reach, -reach, reach, reach);
+    QRectF region = *anchor;
+    for (const QRectF &part : basinParts) {
+        if (const std::optional<QRectF> inside = Intersection(part, near))
+            region = Union(region, *inside);
+    }
+
+    const double margin = 0.08 * std::max(region.width(), region.height()) + 1;
+    region.adjust(-margin, -margin, margin, margin);
+
+    const QRectF world(QPointF(-180, -90), QPointF(180, 90));
+    double top = region.top();
+    double height = region.height();
+    FitSpan(top, height, MinimumHeight, world.top(), world.height());
+    const double factor = EastWestFactor(top + height / 2);
+    double left = region.left();
+    double width = region.width();
+    FitSpan(left, width, MinimumShownWidth / factor, world.left(), world.width());
+    return QRectF(left, top, width, height);
+}

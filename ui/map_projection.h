@@ -1,0 +1,29 @@
+#pragma once
+
+#include "river_data/map_material.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QTransform>
+
+#include <optional>
+#include <vector>
+
+/// The map's plane: x is the longitude and y the latitude southwards, both in degrees
+/// (an equirectangular projection; the view transform corrects its east-west stretch).
+QPointF ProjectPoint(const TGeoPoint &point);
+
+/// The world as the map shows it before any river: every longitude, the inhabited latitudes.
+QRectF WorldView();
+
+/// Shows the view, given on the plane, centred and as large as it fits in a widget of that
+/// size. East-west distances are shrunk by the cosine of the view's middle latitude, so that
+/// shapes far from the equator keep their proportions.
+QTransform ViewTransform(const QRectF &view, const QSizeF &size);
+
+/// The view of a river: its anchor (the course and mouth; when there is neither, the largest
+/// basin part) with the basin parts near it, a margin around them, at least a span in which
+/// the continent can be recognised, kept within the world. Far parts of a basin country
+/// (islands, overseas territories, the far end of a large country) are left out.
+QRectF FrameView(std::optional<QRectF> anchor, const std::vector<QRectF> &basinParts);

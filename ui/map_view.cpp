@@ -1,0 +1,150 @@
+#include "ui/map_view.h"
+
+#include "ui/map_colours.h"
+#include "ui/map_projection.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+const QString Credit = QStringLiteral("Natural Earth");
+
+QPen CosmeticPen(const QColor &colour, double width)
+{
+    QPen pen(colour, width);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+} // namespace
+
+TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(160, 80);
+    setAccessibleDescription(QStringLiteral("The world"));
+}
+
+void TMapView::SetPaths(std::shared_ptr<const TMapPaths> paths)
+{
+    Paths = std::move(paths);
+    Frame();
+}
+
+void TMapView::ShowWorld()
+{
+    RiverName.clear();
+    BasinNames.clear();
+    Frame();
+}
+
+void TMapView::ShowRiver(const std::string &name, const std::vector<std::string> &basinCountries)
+{
+    RiverName = name;
+    BasinNames = basinCountries;
+    Frame();
+}
+
+void TMapView::Frame()
+{
+    River = nullptr;
+    Basin.clear();
+    std::vector<QRectF> parts;
+    if (Paths && !RiverName.empty()) {
+        const auto river = Paths->Rivers.find(RiverName);
+        if (river != Paths->Rivers.end())
+            River = &river->second;
+        for (const std::string &name : BasinNames) {
+            const auto country = Paths->Countries.find(name);
+            if (country == Paths->Countries.end())
+                continue;
+            Basin.push_back(&country->second);
+            parts.insert(parts.end(), country->second.Parts.begin(), country->second.Parts.end());
+        }
+    }
+    if (RiverName.empty()) {
+        Framed = WorldView();
+        setAccessibleDescription(QStringLiteral("The world"));
+    } else {
+        Framed = FrameView(River ? River->Anchor : std::nullopt, parts);
+        setAccessibleDescription(QString::fromStdString(RiverName) + QStringLiteral(" and its basin"));
+    }
+    PlaneToWidget = ViewTransform(Framed, size());
+    update();
+}
+
+void TMapView::resizeEvent(QResizeEvent *event)
+{
+    PlaneToWidget = ViewTransform(Framed, size());
+    QWidget::resizeEvent(event);
+}
+
+void TMapView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void TMapView::paintEvent(QPaintEvent *)
+{
+    const TMapColours colours = MapColours(palette());
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.Water);
+    if (!Paths)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(PlaneToWidget);
+    // Shapes wholly outside the widget are skipped: at a river's scale most of them are.
+    const QRectF visible = PlaneToWidget.inverted().mapRect(QRectF(rect()));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.Land);
+    painter.drawPath(Paths->Land);
+    painter.setBrush(colours.Basin);
+    for (const TCountryPath *country : Basin) {
+        if (country->Bounds.intersects(visible))
+            painter.drawPath(country->Shape);
+    }
+    painter.setBrush(colours.Water);
+    painter.drawPath(Paths->Lakes);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(CosmeticPen(colours.Border, 1));
+    for (const auto &[name, country] : Paths->Countries) {
+        if (country.Bounds.intersects(visible))
+            painter.drawPath(country.Shape);
+    }
+
+    if (River) {
+        painter.setPen(CosmeticPen(colours.Course, 2.5));
+        painter.drawPath(River->Course);
+        if (River->Mouth) {
+            const QPointF mouth = PlaneToWidget.map(*River->Mouth);
+            painter.resetTransform();
+            painter.setPen(CosmeticPen(colours.Course, 2.5));
+            painter.setBrush(colours.MouthFill);
+            painter.drawEllipse(mouth, 5, 5);
+        }
+    }
+    painter.resetTransform();
+    PaintCredit(painter);
+}
+
+void TMapView::PaintCredit(QPainter &painter) const
+{
+    const TMapColours colours = MapColours(palette());
+    const QFontMetrics metrics(font());
+    QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(Credit) + 8, metrics.height() + 2));
+    box.moveBottomRight(QPointF(width() - 2, height() - 2));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.CreditBack);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(colours.CreditText);
+    painter.drawText(box, Qt::AlignCenter, Credit);
+}
