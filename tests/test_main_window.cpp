@@ -238,6 +238,7 @@ void TestMainWindow::menuItems_data()
         {"mOptionsOutflowSelection", "Selection list", true, true},
         {"mHelpHelp", "Help", false, true},
         {"mHelpAbout", "About", false, true},
+        {"mHelpMap", "Map", false, true},
     };
     for (const auto &item : items)
         QTest::newRow(item.Name) << item.Name << item.Caption << item.Checked << item.Enabled;
@@ -277,7 +278,7 @@ void TestMainWindow::menuOrder()
                           "mOptionsListSA"}));
     QCOMPARE(names(Find<QMenu>("mOptionsOutflow")->actions()),
              (QStringList{"mOptionsOutFlowManual", "mOptionsOutflowSelection"}));
-    QCOMPARE(names(Find<QMenu>("mHelp")->actions()), (QStringList{"mHelpHelp", "mHelpAbout"}));
+    QCOMPARE(names(Find<QMenu>("mHelp")->actions()), (QStringList{"mHelpHelp", "mHelpAbout", "mHelpMap"}));
     QVERIFY(Find<QAction>("MenuItem1")->isSeparator());
     QVERIFY(Find<QAction>("MenuItem2")->isSeparator());
     QCOMPARE(Find<QMenu>("mQuiz")->title(), QStringLiteral("Quiz"));

@@ -1,0 +1,172 @@
+#include "ui/map_projection.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::optional<QRectF>)
+Q_DECLARE_METATYPE(std::vector<QRectF>)
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+const QRectF Globe(QPointF(-180, -90), QPointF(180, 90));
+
+// A rectangle on the plane from longitudes and latitudes, as the material would give them.
+QRectF Degrees(double west, double south, double east, double north)
+{
+    return QRectF(QPointF(west, -north), QPointF(east, -south));
+}
+
+bool Contains(const QRectF &outer, const QRectF &inner)
+{
+    return outer.left() <= inner.left() && outer.right() >= inner.right() && outer.top() <= inner.top() &&
+           outer.bottom() >= inner.bottom();
+}
+
+} // namespace
+
+class TestMapProjection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void projectPoint_data();
+    void projectPoint();
+    void viewFillsTheWidget_data();
+    void viewFillsTheWidget();
+    void eastWestShrinksWithLatitude_data();
+    void eastWestShrinksWithLatitude();
+    void frameView_data();
+    void frameView();
+};
+
+void TestMapProjection::projectPoint_data()
+{
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<QPointF>("expected");
+    QTest::newRow("the origin") << 0.0 << 0.0 << QPointF(0, 0);
+    QTest::newRow("north is up") << 30.5 << 59.9 << QPointF(30.5, -59.9);
+    QTest::newRow("south-west corner") << -180.0 << -90.0 << QPointF(-180, 90);
+    QTest::newRow("north-east corner") << 180.0 << 90.0 << QPointF(180, -90);
+}
+
+void TestMapProjection::projectPoint()
+{
+    QFETCH(double, lon);
+    QFETCH(double, lat);
+    QFETCH(QPointF, expected);
+    QCOMPARE(ProjectPoint(TGeoPoint{lon, lat}), expected);
+}
+
+void TestMapProjection::viewFillsTheWidget_data()
+{
+    QTest::addColumn<QRectF>("view");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("the world, wide widget") << WorldView() << QSizeF(1280, 400);
+    QTest::newRow("the world, tall widget") << WorldView() << QSizeF(300, 600);
+    QTest::newRow("Europe") << Degrees(-10, 35, 40, 60) << QSizeF(880, 220);
+    QTest::newRow("far north") << Degrees(60, 60, 90, 75) << QSizeF(640, 480);
+    QTest::newRow("southern hemisphere") << Degrees(-80, -40, -40, 10) << QSizeF(500, 500);
+}
+
+void TestMapProjection::viewFillsTheWidget()
+{
+    QFETCH(QRectF, view);
+    QFETCH(QSizeF, size);
+    const QTransform transform = ViewTransform(view, size);
+    const QRectF shown = transform.mapRect(view);
+    const QRectF widget(QPointF(0, 0), size);
+    // Centred, wholly inside, and touching two opposite edges.
+    QVERIFY(std::abs(shown.center().x() - widget.center().x()) < 1e-6);
+    QVERIFY(std::abs(shown.center().y() - widget.center().y()) < 1e-6);
+    QVERIFY(Contains(widget.adjusted(-1e-6, -1e-6, 1e-6, 1e-6), shown));
+    QVERIFY(std::abs(shown.width() - size.width()) < 1e-6 || std::abs(shown.height() - size.height()) < 1e-6);
+    // North stays up.
+    QVERIFY(transform.map(QPointF(0, -10)).y() < transform.map(QPointF(0, 10)).y());
+}
+
+void TestMapProjection::eastWestShrinksWithLatitude_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("ratio");
+    // A degree of longitude is cos(latitude) of a degree of latitude on the globe.
+    QTest::newRow("equator") << 0.0 << 1.0;
+    QTest::newRow("45 degrees north") << 45.0 << std::sqrt(0.5);
+    QTest::newRow("60 degrees south") << -60.0 << 0.5;
+}
+
+void TestMapProjection::eastWestShrinksWithLatitude()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, ratio);
+    const QRectF view = Degrees(0, latitude - 5, 20, latitude + 5);
+    const QTransform transform = ViewTransform(view, QSizeF(800, 600));
+    const QPointF centre = ProjectPoint(TGeoPoint{10, latitude});
+    const QPointF east = ProjectPoint(TGeoPoint{11, latitude});
+    const QPointF north = ProjectPoint(TGeoPoint{10, latitude + 1});
+    const double eastWest = QLineF(transform.map(centre), transform.map(east)).length();
+    const double northSouth = QLineF(transform.map(centre), transform.map(north)).length();
+    QVERIFY2(std::abs(eastWest / northSouth - ratio) < 1e-9, qPrintable(QString::number(eastWest / northSouth)));
+}
+
+void TestMapProjection::frameView_data()
+{
+    QTest::addColumn<std::optional<QRectF>>("anchor");
+    QTest::addColumn<std::vector<QRectF>>("parts");
+    QTest::addColumn<QRectF>("mustShow");
+    QTest::addColumn<QPointF>("mustNotShow");
+
+    const QRectF danube = Degrees(8, 43, 30, 49);
+    const QRectF basin = Degrees(6, 42, 31, 51);
+    const QPointF nowhere(1000, 1000);
+    QTest::newRow("a course and the basin around it")
+        << std::optional<QRectF>(danube) << std::vector<QRectF>{basin} << danube.united(basin) << nowhere;
+    QTest::newRow("an overseas part of a basin country is left out")
+        << std::optional<QRectF>(danube) << std::vector<QRectF>{basin, Degrees(-54, 2, -51, 6)} << danube
+        << ProjectPoint(TGeoPoint{-52, 4});
+    QTest::newRow("a course along a meridian has no width")
+        << std::optional<QRectF>(Degrees(31, 15, 31, 31)) << std::vector<QRectF>{} << Degrees(31, 15, 31, 31)
+        << nowhere;
+    QTest::newRow("only a mouth") << std::optional<QRectF>(Degrees(30, 31, 30, 31)) << std::vector<QRectF>{}
+                                  << Degrees(30, 31, 30, 31) << nowhere;
+    QTest::newRow("no course: the largest basin part")
+        << std::optional<QRectF>() << std::vector<QRectF>{Degrees(-74, -34, -35, 5), Degrees(-20, -10, -19, -9)}
+        << Degrees(-74, -34, -35, 5) << nowhere;
+    QTest::newRow("a course by the pole stays within the world")
+        << std::optional<QRectF>(Degrees(100, 80, 110, 89)) << std::vector<QRectF>{} << Degrees(100, 80, 110, 89)
+        << nowhere;
+    QTest::newRow("a course on the date line stays within the world")
+        << std::optional<QRectF>(Degrees(175, 60, 180, 65)) << std::vector<QRectF>{} << Degrees(175, 60, 180, 65)
+        << nowhere;
+    QTest::newRow("nothing to frame: the world") << std::optional<QRectF>() << std::vector<QRectF>{} << WorldView()
+                                                 << nowhere;
+}
+
+void TestMapProjection::frameView()
+{
+    QFETCH(std::optional<QRectF>, anchor);
+    QFETCH(std::vector<QRectF>, parts);
+    QFETCH(QRectF, mustShow);
+    QFETCH(QPointF, mustNotShow);
+    const QRectF view = FrameView(anchor, parts);
+    QVERIFY2(Contains(view, mustShow), "the view cuts off what it frames");
+    QVERIFY(!view.contains(mustNotShow));
+    // With a margin, inside the world, and never so small that the continent is lost: at least
+    // 20 degrees of latitude and 30 degrees east-west as shown.
+    QVERIFY(Contains(Globe, view));
+    QVERIFY(view.height() >= 20 - 1e-9);
+    QVERIFY(view.width() >= 30);
+    const double middle = -view.center().y();
+    // Close to a pole a degree of longitude is almost nothing; there it only has to be wide.
+    if (std::abs(middle) < 75)
+        QVERIFY(view.width() * std::cos(middle * Pi / 180) >= 30 - 1e-9 || view.width() == 360);
+    if (view.left() > -180 && view.right() < 180 && view.top() > -90 && view.bottom() < 90)
+        QVERIFY(view.left() < mustShow.left() && view.right() > mustShow.right() && view.top() < mustShow.top() &&
+                view.bottom() > mustShow.bottom());
+}
+
+QTEST_APPLESS_MAIN(TestMapProjection)
+#include "test_map_projection.moc"

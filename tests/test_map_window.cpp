@@ -1,0 +1,314 @@
+#include "main_window_access.h"
+#include "modal_answers.h"
+
+#include "ui/map.h"
+#include "ui/map_projection.h"
+#include "ui/map_view.h"
+#include "ui/orvana1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t Seed = 7;
+const QString QuizFolder = QStringLiteral(ORVANA1_TEST_DATA "/map_quiz");
+const QString WorldText = QStringLiteral("The world. After each answer the map shows the river just judged, with its basin.");
+
+// The captions of the fixture's rivers, read off its rivers.txt.
+const std::map<QString, QString> Captions = {
+    {"Alpha", "Alpha\nLength 2,850 km, drainage area 817,000 km², discharge 6,500 m³/s, outflow Black Sea, "
+              "continent Europe.\nBasin countries: Westland, Eastland."},
+    {"Beta", "Beta (course not in the map data)\nLength 2,000 km, drainage area 250,000 km², discharge 3,100 m³/s, "
+             "outflow North Sea, continent Europe.\nBasin countries: Eastland."},
+    {"Gamma", "Gamma\nLength 1,500 km, drainage area 120,000 km², discharge unknown, outflow Gulf of Lion, "
+              "continent Europe.\nBasin countries: Southland."},
+};
+
+// Colours of the map fixture's places, with the light palette of the offscreen platform.
+const QColor Course(20, 85, 200);
+const QColor BasinShade(245, 205, 125);
+const QColor Water(170, 211, 223);
+
+bool Near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+}
+
+} // namespace
+
+class TestMapWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuItemTogglesMap();
+    void verdictShowsJudgedRiver();
+    void openQuestionKeepsMap();
+    void reviewListShowsRiverAgain();
+    void drawsCourseBasinAndWater();
+    void lengthInChosenUnit();
+    void brokenMapFile_data();
+    void brokenMapFile();
+
+private:
+    void ShowMap();
+    void Trigger(const char *item);
+    /// Clicks the question button; the final message, if one comes, is answered with OK.
+    void Click();
+    /// Asks and judges every question of a quiz; returns the rivers in the order judged.
+    QStringList RunWholeQuiz();
+    QString Caption() const;
+    QImage MapImage() const;
+    /// The colour the map has at the place.
+    QColor ColourAt(double lon, double lat) const;
+
+    std::unique_ptr<TfOrvana1> Window;
+    std::unique_ptr<TfMap> Map;
+};
+
+void TestMapWindow::init()
+{
+    QVERIFY(QDir::setCurrent(QuizFolder));
+    std::vector<TSeenBox> seen;
+    Window = ShowMainWindow(Seed, seen);
+    QVERIFY(seen.empty());
+    Map = std::make_unique<TfMap>();
+    fMap = Map.get();
+}
+
+void TestMapWindow::cleanup()
+{
+    Map.reset();
+    Window.reset();
+}
+
+void TestMapWindow::ShowMap()
+{
+    Trigger("mHelpMap");
+    QVERIFY(QTest::qWaitForWindowExposed(Map.get()));
+}
+
+void TestMapWindow::Trigger(const char *item)
+{
+    FindNamed<QAction>(Window.get(), item)->trigger();
+}
+
+void TestMapWindow::Click()
+{
+    RunAnswering([this] { QTest::mouseClick(FindNamed<QPushButton>(Window.get(), "btQuestion"), Qt::LeftButton); },
+                 {{TReply::Ok, {}}});
+}
+
+QStringList TestMapWindow::RunWholeQuiz()
+{
+    QStringList judged;
+    const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
+    Click();
+    while (button->text() == QStringLiteral("Answer")) {
+        judged << FindNamed<QLineEdit>(Window.get(), "edName")->text();
+        Click();
+        if (button->text() == QStringLiteral("Question"))
+            Click();
+    }
+    return judged;
+}
+
+QString TestMapWindow::Caption() const
+{
+    return FindNamed<QLabel>(Map.get(), "laMapCaption")->text();
+}
+
+QImage TestMapWindow::MapImage() const
+{
+    return FindNamed<TMapView>(Map.get(), "pbMap")->grab().toImage();
+}
+
+QColor TestMapWindow::ColourAt(double lon, double lat) const
+{
+    const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
+    const QPoint at = view->Transform().map(ProjectPoint(TGeoPoint{lon, lat})).toPoint();
+    return MapImage().pixelColor(at);
+}
+
+void TestMapWindow::menuItemTogglesMap()
+{
+    const QList<QAction *> items = FindNamed<QMenu>(Window.get(), "mHelp")->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.last()->objectName(), QStringLiteral("mHelpMap"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Map"));
+
+    QVERIFY(!Map->isVisible());
+    QVERIFY(!Map->testAttribute(Qt::WA_QuitOnClose));
+    Trigger("mHelpMap");
+    QVERIFY(Map->isVisible());
+    Trigger("mHelpMap");
+    QVERIFY(!Map->isVisible());
+
+    // Minimised it is shown again, normally; Close only hides it, and the same window returns.
+    Trigger("mHelpMap");
+    Map->showMinimized();
+    Trigger("mHelpMap");
+    QVERIFY(Map->isVisible());
+    QVERIFY(!Map->isMinimized());
+    QTest::mouseClick(FindNamed<QPushButton>(Map.get(), "btClose"), Qt::LeftButton);
+    QVERIFY(!Map->isVisible());
+    QCOMPARE(fMap, Map.get());
+    QVERIFY(Window->isVisible());
+    Trigger("mHelpMap");
+    QVERIFY(Map->isVisible());
+}
+
+void TestMapWindow::verdictShowsJudgedRiver()
+{
+    ShowMap();
+    const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
+    const auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    QCOMPARE(Caption(), WorldText);
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("The world"));
+
+    const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
+    Click();
+    int judged = 0;
+    while (button->text() == QStringLiteral("Answer")) {
+        const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
+        QVERIFY(Captions.count(asked));
+        Click();
+        ++judged;
+        QCOMPARE(Caption(), Captions.at(asked));
+        QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+        QCOMPARE(list->count(), judged);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("%1. %2").arg(judged).arg(asked));
+        if (button->text() == QStringLiteral("Question"))
+            Click();
+    }
+    QCOMPARE(judged, 3);
+}
+
+void TestMapWindow::openQuestionKeepsMap()
+{
+    ShowMap();
+    const QImage world = MapImage();
+    Click();
+    // The first question is open: still the world, never the river asked.
+    QCOMPARE(MapImage(), world);
+    QCOMPARE(Caption(), WorldText);
+
+    Click();
+    const QString judged = Caption();
+    const QImage shown = MapImage();
+    QVERIFY(shown != world);
+    Click();
+    QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
+    QCOMPARE(Caption(), judged);
+    QCOMPARE(MapImage(), shown);
+
+    // A new quiz, and Start, go back to the world.
+    Trigger("mQuizDrainage");
+    QCOMPARE(Caption(), WorldText);
+    QCOMPARE(MapImage(), world);
+    QCOMPARE(FindNamed<QListWidget>(Map.get(), "lbJudged")->count(), 0);
+}
+
+void TestMapWindow::reviewListShowsRiverAgain()
+{
+    const QStringList judged = RunWholeQuiz();
+    QCOMPARE(judged.size(), 3);
+    // Judged while the map was hidden: it shows the last one when it is first shown.
+    ShowMap();
+    QCOMPARE(Caption(), Captions.at(judged.last()));
+
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    QCOMPARE(list->count(), 3);
+    for (int row = 0; row < judged.size(); ++row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(Caption(), Captions.at(judged[row]));
+    }
+
+    // Start again: the world, and an empty list.
+    Click();
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(Caption(), WorldText);
+}
+
+void TestMapWindow::drawsCourseBasinAndWater()
+{
+    ShowMap();
+    // Before any verdict the basin is not shaded.
+    QVERIFY(!Near(ColourAt(7, 48), BasinShade));
+    const QStringList judged = RunWholeQuiz();
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    list->setCurrentRow(static_cast<int>(judged.indexOf(QStringLiteral("Alpha"))));
+    QCOMPARE(Caption(), Captions.at("Alpha"));
+
+    // The course from 2° E to 18° E near 45° N, its two basin countries shaded, the third
+    // country plain, the lake in the first one water.
+    QVERIFY(Near(ColourAt(2, 45), Course));
+    QVERIFY(Near(ColourAt(14, 45.25), Course));
+    QVERIFY(Near(ColourAt(7, 48), BasinShade));
+    QVERIFY(Near(ColourAt(16, 42), BasinShade));
+    QVERIFY(!Near(ColourAt(10, 35), BasinShade));
+    QVERIFY(Near(ColourAt(5, 41.5), Water));
+    QVERIFY(Near(ColourAt(28, 45), Water));
+
+    // The whole course and basin are in view, with room around them.
+    const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
+    const QRectF basin = QRectF(QPointF(0, -50), QPointF(20, -40));
+    QVERIFY(view->View().contains(basin.adjusted(-1, -1, 1, 1)));
+}
+
+void TestMapWindow::lengthInChosenUnit()
+{
+    const QStringList judged = RunWholeQuiz();
+    ShowMap();
+    FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(judged.indexOf("Gamma")));
+    QVERIFY(Caption().contains(QStringLiteral("Length 1,500 km,")));
+    Trigger("mOptionsMiles");
+    QVERIFY2(Caption().contains(QStringLiteral("Length 932 mi,")), qPrintable(Caption()));
+}
+
+void TestMapWindow::brokenMapFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no map file") << QString() << QStringLiteral("./data/map.txt: File not found");
+}
+
+void TestMapWindow::brokenMapFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QTemporaryDir empty;
+    QVERIFY(QDir::setCurrent(folder.isEmpty() ? empty.path() : folder));
+    auto *message = FindNamed<QLabel>(Map.get(), "laMapMessage");
+    // Nothing is read before the map is first shown.
+    QVERIFY(message->text().isEmpty());
+    ShowMap();
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(expected), qPrintable(message->text()));
+    QVERIFY(!FindNamed<TMapView>(Map.get(), "pbMap")->isVisible());
+
+    // The quiz goes on, and the caption still follows it.
+    Click();
+    const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
+    Click();
+    QVERIFY(!FindNamed<QLineEdit>(Window.get(), "edEval")->text().isEmpty());
+    QCOMPARE(Caption().section(u'\n', 0, 0), asked);
+}
+
+QTEST_MAIN(TestMapWindow)
+#include "test_map_window.moc"
