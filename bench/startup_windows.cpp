@@ -1,6 +1,7 @@
 #include "startup_windows.h"
 
 #include "ui/help.h"
+#include "ui/map.h"
 #include "ui/orvana1.h"
 
 #include <QAction>
@@ -52,7 +53,8 @@ void AddItems(QMenu *menu, std::initializer_list<TBareItem> items, bool checkabl
 
 TStartupWindows CreateProgramWindows(bool withHelp)
 {
-    // In the order of the program's own start-up: the main window, then the hidden help window.
+    // In the order of the program's own start-up: the main window, then the hidden help and map
+    // windows.
     TStartupWindows windows;
     auto main = std::make_unique<TfOrvana1>();
     fOrvana1 = main.get();
@@ -61,6 +63,9 @@ TStartupWindows CreateProgramWindows(bool withHelp)
         auto help = std::make_unique<TfHelp>();
         fHelp = help.get();
         windows.Help = std::move(help);
+        auto map = std::make_unique<TfMap>();
+        fMap = map.get();
+        windows.Map = std::move(map);
     }
     return windows;
 }

@@ -8,10 +8,11 @@
 struct TStartupWindows {
     std::unique_ptr<QWidget> Main;
     std::unique_ptr<QWidget> Help; ///< hidden; absent for a bare window
+    std::unique_ptr<QWidget> Map;  ///< hidden, its material not read; absent for a bare window
 };
 
 /// The program's main window with the shipped data (read from ./data), and, when asked, its
-/// hidden help window, as the program's start-up creates them.
+/// hidden help and map windows, as the program's start-up creates them.
 TStartupWindows CreateProgramWindows(bool withHelp);
 
 /// A bare QMainWindow of the main window's size with a menu bar of the same items.

@@ -9,6 +9,8 @@ constexpr double StartupLimit = 1.15;    // times the bare window
 constexpr double GrowthLimit = 1.15;     // time per byte at 100 MiB against 1 MiB
 constexpr double RecordShareLimit = 0.5; // of the throughput of building the records alone, at 100 MiB
 constexpr double QuizStepLimit = 50e-6;  // seconds
+constexpr double MapFirstShowLimit = 150e-3; // seconds
+constexpr double MapRedrawLimit = 16e-3;     // seconds, one frame at 60 Hz
 
 double SecondsPerUnit(benchmark::TimeUnit unit)
 {
@@ -77,6 +79,7 @@ void TSummaryReporter::Finalize()
     SummariseStartup();
     SummariseReading();
     SummariseQuiz();
+    SummariseMap();
     SummariseMemory();
     Summary.flush();
 }
@@ -156,6 +159,18 @@ void TSummaryReporter::SummariseQuiz()
         Summary << "  slowest quiz step: " << slowest * 1e6 << " us\n";
     if (const TResult *pick = Find("BM_PickWorstCase"))
         Summary << "  worst-case pick (1 river left of 1,000,000): " << pick->Seconds * 1e3 << " ms\n";
+}
+
+void TSummaryReporter::SummariseMap()
+{
+    if (const TResult *show = Find("BM_MapFirstShow"))
+        Summary << "  map window, first show (read, build, paint): " << show->Seconds * 1e3 << " ms (target < "
+                << MapFirstShowLimit * 1e3 << "): " << Verdict(show->Seconds < MapFirstShowLimit) << "\n";
+    if (const TResult *redraw = Find("BM_MapRiverRedraw"))
+        Summary << "  map, redraw of a river at 1280 x 800: " << redraw->Seconds * 1e3 << " ms (target < "
+                << MapRedrawLimit * 1e3 << "): " << Verdict(redraw->Seconds < MapRedrawLimit) << "\n";
+    if (const TResult *world = Find("BM_MapWorldRedraw"))
+        Summary << "  map, redraw of the world at 1280 x 800: " << world->Seconds * 1e3 << " ms\n";
 }
 
 void TSummaryReporter::SummariseMemory()

@@ -28,6 +28,7 @@ private:
     void SummariseStartup();
     void SummariseReading();
     void SummariseQuiz();
+    void SummariseMap();
     void SummariseMemory();
 
     benchmark::BenchmarkReporter *Display;
