@@ -5,6 +5,7 @@
 #include "river_data/text.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -166,7 +167,7 @@ private:
         double value = 0;
         const auto [stop, error] = std::from_chars(first, last, value, std::chars_format::fixed);
         const std::string text(first, last);
-        if (first == last || error != std::errc() || stop != last)
+        if (first == last || error != std::errc() || stop != last || !std::isfinite(value))
             Fail(std::string("\"") + text + "\" is not a " + what + " in degrees", begin);
         if (!(value >= -bound && value <= bound))
             Fail(std::string("the ") + what + " " + text + " lies outside -" + std::to_string(int(bound)) + "…" +
