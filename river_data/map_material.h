@@ -21,6 +21,7 @@ using TGeoLine = std::vector<TGeoPoint>;
 struct TMapCountry {
     std::string Name;
     std::vector<TGeoLine> Rings;
+    int Line = 0; ///< the line of the file that names it
 };
 
 /// Where one river of the river list runs. Name is spelled as in the river list.
@@ -29,6 +30,7 @@ struct TMapRiver {
     std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
     std::optional<TGeoPoint> Mouth; ///< where it ends, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
+    int Line = 0;                   ///< the line of the file that names it
 };
 
 /// Everything the map draws: land, lakes, countries and the rivers' courses.
@@ -39,6 +41,7 @@ struct TMapMaterial {
     std::vector<TMapRiver> Rivers;
 };
 
-/// Reads the map material file. Throws TInputOutputError when it cannot be read and TDataError
+/// Reads the map material file (its format is described in its own header comment and in the
+/// README): one record a line, a keyword, one space and the rest; "#" lines are comments. Throws TInputOutputError when it cannot be read and TDataError
 /// with the file and line (and column where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);

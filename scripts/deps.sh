@@ -21,6 +21,10 @@ orvana1_apt() {
 # fonts-liberation2: an Arial-wide face, so the fixed-width answer lists of the main window fit.
 ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
+# scripts/make-map: the Natural Earth archives the map material is made from are 7z files; only
+# the generator needs 7z, not the build, the tests nor the package.
+ORVANA1_MAP_TOOLS=(p7zip-full)
+
 # scripts/fuzz: libFuzzer and its sanitizer runtimes come with clang.
 ORVANA1_FUZZ_TOOLS=(clang libclang-rt-14-dev)
 
