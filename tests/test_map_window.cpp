@@ -285,7 +285,14 @@ void TestMapWindow::brokenMapFile_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no map file") << QString() << QStringLiteral("./data/map.txt: File not found");
+    const QString broken = QStringLiteral(ORVANA1_TEST_DATA "/map_broken/");
+    QTest::newRow("no data folder") << QString() << QStringLiteral("./data/map.txt: Invalid filename");
+    QTest::newRow("no map file") << QStringLiteral(ORVANA1_TEST_DATA "/five_rivers")
+                                 << QStringLiteral("./data/map.txt: File not found");
+    QTest::newRow("a latitude that is no number")
+        << broken + "bad_point" << QStringLiteral("./data/map.txt, line 3, column 18: \"x\" is not a latitude");
+    QTest::newRow("an unknown record")
+        << broken + "unknown_record" << QStringLiteral("./data/map.txt, line 4: unknown record \"ocean\"");
 }
 
 void TestMapWindow::brokenMapFile()
