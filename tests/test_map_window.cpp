@@ -28,11 +28,11 @@ const QString WorldText = QStringLiteral("The world. After each answer the map s
 
 // The captions of the fixture's rivers, read off its rivers.txt.
 const std::map<QString, QString> Captions = {
-    {"Alpha", "Alpha\nLength 2,850 km, drainage area 817,000 km², discharge 6,500 m³/s, outflow Black Sea, "
+    {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, outflow Black Sea, "
               "continent Europe.\nBasin countries: Westland, Eastland."},
-    {"Beta", "Beta (course not in the map data)\nLength 2,000 km, drainage area 250,000 km², discharge 3,100 m³/s, "
+    {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², discharge 3,100\u00A0m³/s, "
              "outflow North Sea, continent Europe.\nBasin countries: Eastland."},
-    {"Gamma", "Gamma\nLength 1,500 km, drainage area 120,000 km², discharge unknown, outflow Gulf of Lion, "
+    {"Gamma", "Gamma\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², discharge unknown, outflow Gulf of Lion, "
               "continent Europe.\nBasin countries: Southland."},
 };
 
@@ -276,9 +276,9 @@ void TestMapWindow::lengthInChosenUnit()
     const QStringList judged = RunWholeQuiz();
     ShowMap();
     FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(judged.indexOf("Gamma")));
-    QVERIFY(Caption().contains(QStringLiteral("Length 1,500 km,")));
+    QVERIFY(Caption().contains(QStringLiteral("Length 1,500\u00A0km,")));
     Trigger("mOptionsMiles");
-    QVERIFY2(Caption().contains(QStringLiteral("Length 932 mi,")), qPrintable(Caption()));
+    QVERIFY2(Caption().contains(QStringLiteral("Length 932\u00A0mi,")), qPrintable(Caption()));
 }
 
 void TestMapWindow::brokenMapFile_data()

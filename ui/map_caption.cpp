@@ -10,7 +10,8 @@ QString Figure(std::int32_t value, const char *unit, const std::string &separato
 {
     if (value == MissingValue)
         return QStringLiteral("unknown");
-    return QString::fromStdString(FormatNumber(value, separator)) + QChar(u' ') + QString::fromUtf8(unit);
+    // A no-break space keeps the figure and its unit on one line.
+    return QString::fromStdString(FormatNumber(value, separator)) + QChar(0x00A0) + QString::fromUtf8(unit);
 }
 
 QString TextOrUnknown(const std::string &text)

@@ -9,8 +9,8 @@ constexpr double Pi = 3.14159265358979323846;
 // The span the view never goes below, east-west as shown and north-south, in degrees.
 constexpr double MinimumShownWidth = 30;
 constexpr double MinimumHeight = 20;
-// How far around the anchor basin parts still count, at least, in degrees.
-constexpr double MinimumReach = 10;
+// How far around the anchor basin parts still count: half its size, at least this, in degrees.
+constexpr double MinimumReach = 5;
 
 double EastWestFactor(double middleY)
 {
@@ -83,7 +83,7 @@ QRectF FrameView(std::optional<QRectF> anchor, const std::vector<QRectF> &basinP
             return WorldView();
         anchor = *largest;
     }
-    const double reach = std::max({anchor->width(), anchor->height(), MinimumReach});
+    const double reach = std::max(std::max(anchor->width(), anchor->height()) / 2, MinimumReach);
     const QRectF near = anchor->adjusted(-reach, -reach, reach, reach);
     QRectF region = *anchor;
     for (const QRectF &part : basinParts) {
