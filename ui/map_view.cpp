@@ -12,9 +12,11 @@ namespace {
 
 const QString Credit = QStringLiteral("Natural Earth");
 
-QPen CosmeticPen(const QColor &colour, double width)
+// Cosmetic pens are measured in device pixels: scaled by the ratio, they look alike on every
+// screen.
+QPen CosmeticPen(const QColor &colour, double width, double pixelRatio)
 {
-    QPen pen(colour, width);
+    QPen pen(colour, width * pixelRatio);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -115,19 +117,19 @@ void TMapView::paintEvent(QPaintEvent *)
     painter.drawPath(Paths->Lakes);
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(CosmeticPen(colours.Border, 1));
+    painter.setPen(CosmeticPen(colours.Border, 1, devicePixelRatioF()));
     for (const auto &[name, country] : Paths->Countries) {
         if (country.Bounds.intersects(visible))
             painter.drawPath(country.Shape);
     }
 
     if (River) {
-        painter.setPen(CosmeticPen(colours.Course, 2.5));
+        painter.setPen(CosmeticPen(colours.Course, 2.5, devicePixelRatioF()));
         painter.drawPath(River->Course);
         if (River->Mouth) {
             const QPointF mouth = PlaneToWidget.map(*River->Mouth);
             painter.resetTransform();
-            painter.setPen(CosmeticPen(colours.Course, 2.5));
+            painter.setPen(QPen(colours.Course, 2.5));
             painter.setBrush(colours.MouthFill);
             painter.drawEllipse(mouth, 5, 5);
         }
