@@ -2,6 +2,8 @@
 
 #include "ui/map_projection.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 
 namespace {
@@ -29,37 +31,32 @@ private:
     std::optional<QRectF> Rect;
 };
 
-void AddLine(QPainterPath &path, const TGeoLine &line, bool closed)
+QPolygonF Projected(const TGeoLine &line)
 {
-    if (line.empty())
-        return;
-    path.moveTo(ProjectPoint(line.front()));
-    for (std::size_t i = 1; i < line.size(); ++i)
-        path.lineTo(ProjectPoint(line[i]));
-    if (closed)
-        path.closeSubpath();
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(line.size()));
+    for (const TGeoPoint &point : line)
+        polygon << ProjectPoint(point);
+    return polygon;
 }
 
-QPainterPath RingsPath(const std::vector<TGeoLine> &rings)
+bool Holds(const QRectF &outer, const QRectF &inner)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const TGeoLine &ring : rings)
-        AddLine(path, ring, true);
-    return path;
+    return outer.left() <= inner.left() && outer.right() >= inner.right() && outer.top() <= inner.top() &&
+           outer.bottom() >= inner.bottom();
+}
+
+double Area(const QRectF &rect)
+{
+    return rect.width() * rect.height();
 }
 
 TCountryPath CountryPath(const TMapCountry &country)
 {
     TCountryPath path;
-    path.Shape = RingsPath(country.Rings);
-    for (const TGeoLine &ring : country.Rings) {
-        TBounds part;
-        part.Add(ring);
-        if (part.Get())
-            path.Parts.push_back(*part.Get());
-    }
-    path.Bounds = path.Shape.boundingRect();
+    path.Shapes = BuildFilledShapes(country.Rings);
+    for (const TFilledShape &shape : path.Shapes)
+        path.Bounds = path.Bounds.united(shape.Bounds);
     return path;
 }
 
@@ -68,7 +65,9 @@ TRiverPath RiverPath(const TMapRiver &river)
     TRiverPath path;
     TBounds anchor;
     for (const TGeoLine &line : river.Course) {
-        AddLine(path.Course, line, false);
+        if (line.empty())
+            continue;
+        path.Course.addPolygon(Projected(line));
         anchor.Add(line);
     }
     if (river.Mouth) {
@@ -81,11 +80,55 @@ TRiverPath RiverPath(const TMapRiver &river)
 
 } // namespace
 
+TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
+{
+    std::vector<QPolygonF> polygons;
+    std::vector<QRectF> bounds;
+    for (const TGeoLine &ring : rings) {
+        if (ring.empty())
+            continue;
+        polygons.push_back(Projected(ring));
+        bounds.push_back(polygons.back().boundingRect());
+    }
+    // Each ring's owner is the largest ring that holds it, or itself.
+    std::vector<std::size_t> owner(polygons.size());
+    for (std::size_t ring = 0; ring < polygons.size(); ++ring) {
+        owner[ring] = ring;
+        for (std::size_t other = 0; other < polygons.size(); ++other) {
+            if (Area(bounds[other]) > Area(bounds[owner[ring]]) && Holds(bounds[other], bounds[ring]) &&
+                polygons[other].containsPoint(polygons[ring].first(), Qt::OddEvenFill))
+                owner[ring] = other;
+        }
+    }
+    // A ring held by a ring that another holds goes with the outermost.
+    for (std::size_t &ringOwner : owner) {
+        while (owner[ringOwner] != ringOwner)
+            ringOwner = owner[ringOwner];
+    }
+    TFilledShapes shapes;
+    std::vector<std::size_t> shapeOf(polygons.size());
+    for (std::size_t ring = 0; ring < polygons.size(); ++ring) {
+        if (owner[ring] != ring)
+            continue;
+        shapeOf[ring] = shapes.size();
+        TFilledShape shape;
+        shape.Path.setFillRule(Qt::OddEvenFill);
+        shape.Bounds = bounds[ring];
+        shapes.push_back(std::move(shape));
+    }
+    for (std::size_t ring = 0; ring < polygons.size(); ++ring) {
+        QPainterPath &path = shapes[shapeOf[owner[ring]]].Path;
+        path.addPolygon(polygons[ring]);
+        path.closeSubpath();
+    }
+    return shapes;
+}
+
 TMapPaths BuildMapPaths(const TMapMaterial &material)
 {
     TMapPaths paths;
-    paths.Land = RingsPath(material.Land);
-    paths.Lakes = RingsPath(material.Lakes);
+    paths.Land = BuildFilledShapes(material.Land);
+    paths.Lakes = BuildFilledShapes(material.Lakes);
     for (const TMapCountry &country : material.Countries)
         paths.Countries.emplace(country.Name, CountryPath(country));
     for (const TMapRiver &river : material.Rivers)

@@ -11,11 +11,20 @@
 #include <string>
 #include <vector>
 
+/// An outer ring together with the rings that lie inside it (its holes, the islands in those),
+/// filled even-odd, and its bounds. Painted one by one, so that shapes out of view cost
+/// nothing: a single path of a thousand rings fills many times slower than its rings apart.
+struct TFilledShape {
+    QPainterPath Path;
+    QRectF Bounds;
+};
+
+using TFilledShapes = std::vector<TFilledShape>;
+
 /// One country's shape on the map's plane.
 struct TCountryPath {
-    QPainterPath Shape;         ///< its rings, filled even-odd
-    std::vector<QRectF> Parts;  ///< the bounds of each outer ring or hole, for framing
-    QRectF Bounds;              ///< the bounds of the whole shape, to skip it outside the view
+    TFilledShapes Shapes;
+    QRectF Bounds; ///< of all its shapes
 };
 
 /// One river's course on the map's plane.
@@ -27,11 +36,15 @@ struct TRiverPath {
 
 /// The material's shapes projected once onto the map's plane; painting only transforms them.
 struct TMapPaths {
-    QPainterPath Land; ///< filled even-odd
-    QPainterPath Lakes;
+    TFilledShapes Land;
+    TFilledShapes Lakes;
     std::map<std::string, TCountryPath> Countries; ///< by name as the river list spells it
     std::map<std::string, TRiverPath> Rivers;      ///< by name as the river list spells it
 };
+
+/// Projects the rings and groups each inside the outermost ring that holds it, so that every
+/// group filled even-odd covers what all the rings filled even-odd together cover.
+TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings);
 
 /// Projects every shape of the material.
 TMapPaths BuildMapPaths(const TMapMaterial &material);

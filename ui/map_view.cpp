@@ -23,6 +23,16 @@ QPen CosmeticPen(const QColor &colour, double width, double pixelRatio)
     return pen;
 }
 
+// Draws the shapes with the painter's pen and brush, skipping those wholly outside the
+// visible part of the plane: at a river's scale most of them are.
+void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &visible)
+{
+    for (const TFilledShape &shape : shapes) {
+        if (shape.Bounds.intersects(visible))
+            painter.drawPath(shape.Path);
+    }
+}
+
 } // namespace
 
 TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView())
@@ -66,7 +76,8 @@ void TMapView::Frame()
             if (country == Paths->Countries.end())
                 continue;
             Basin.push_back(&country->second);
-            parts.insert(parts.end(), country->second.Parts.begin(), country->second.Parts.end());
+            for (const TFilledShape &shape : country->second.Shapes)
+                parts.push_back(shape.Bounds);
         }
     }
     if (RiverName.empty()) {
@@ -102,25 +113,22 @@ void TMapView::paintEvent(QPaintEvent *)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(PlaneToWidget);
-    // Shapes wholly outside the widget are skipped: at a river's scale most of them are.
     const QRectF visible = PlaneToWidget.inverted().mapRect(QRectF(rect()));
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.Land);
-    painter.drawPath(Paths->Land);
+    DrawShapes(painter, Paths->Land, visible);
     painter.setBrush(colours.Basin);
-    for (const TCountryPath *country : Basin) {
-        if (country->Bounds.intersects(visible))
-            painter.drawPath(country->Shape);
-    }
+    for (const TCountryPath *country : Basin)
+        DrawShapes(painter, country->Shapes, visible);
     painter.setBrush(colours.Water);
-    painter.drawPath(Paths->Lakes);
+    DrawShapes(painter, Paths->Lakes, visible);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(CosmeticPen(colours.Border, 1, devicePixelRatioF()));
     for (const auto &[name, country] : Paths->Countries) {
         if (country.Bounds.intersects(visible))
-            painter.drawPath(country.Shape);
+            DrawShapes(painter, country.Shapes, visible);
     }
 
     if (River) {
