@@ -6,6 +6,7 @@
 #include "quiz/item_list.h"
 #include "ui/final_message.h"
 #include "ui/help.h"
+#include "ui/map.h"
 #include "ui/orvana1.h"
 #include "ui/screen_fit.h"
 
@@ -146,6 +147,7 @@ private slots:
     void fitOnScreen_data();
     void fitOnScreen();
     void windowsOnASmallScreen();
+    void mapBelowTheMainWindow();
 
     void accessibleNames_data();
     void accessibleNames();
@@ -162,6 +164,7 @@ private:
 
     std::unique_ptr<TfOrvana1> Window;
     std::unique_ptr<TfHelp> Help;
+    std::unique_ptr<TfMap> Map;
 };
 
 void TestWindowUsability::init()
@@ -171,6 +174,7 @@ void TestWindowUsability::init()
 
 void TestWindowUsability::cleanup()
 {
+    Map.reset();
     Help.reset();
     fHelp = nullptr;
     Window.reset();
@@ -213,6 +217,8 @@ void TestWindowUsability::ShowHelp()
 {
     Help = std::make_unique<TfHelp>();
     fHelp = Help.get();
+    Map = std::make_unique<TfMap>();
+    fMap = Map.get();
 }
 
 void TestWindowUsability::answerListsFit_data()
@@ -593,6 +599,20 @@ void TestWindowUsability::windowsOnASmallScreen()
     QCOMPARE(Help->pos(), place);
 }
 
+// The map window opens below the main window, both whole on the 1280 x 800 screen, so that the
+// question button stays in sight while the map shows the river just judged.
+void TestWindowUsability::mapBelowTheMainWindow()
+{
+    ShowHelp();
+    Trigger("mHelpMap");
+    QVERIFY(QTest::qWaitForWindowExposed(Map.get()));
+    const QRect map = Map->frameGeometry();
+    QVERIFY(Screen.contains(map));
+    QVERIFY(map.top() > Window->frameGeometry().bottom());
+    QCOMPARE(map.right(), Screen.right());
+    QCOMPARE(Map->size(), QSize(1138, 270));
+}
+
 void TestWindowUsability::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
@@ -610,6 +630,9 @@ void TestWindowUsability::accessibleNames_data()
     QTest::newRow("evaluation field") << "edEval" << "Answer evaluation" << QString();
     QTest::newRow("score grid") << "sgEval" << "Evaluation" << QString();
     QTest::newRow("help text") << "Memo1" << "Help text" << QString();
+    QTest::newRow("map") << "pbMap" << "Map" << QString();
+    // A list view reports no label relation; its own name says what it lists.
+    QTest::newRow("rivers judged") << "lbJudged" << "Rivers judged" << QString();
 }
 
 void TestWindowUsability::accessibleNames()
@@ -621,6 +644,8 @@ void TestWindowUsability::accessibleNames()
     QWidget *widget = Window->findChild<QWidget *>(control);
     if (!widget)
         widget = Help->findChild<QWidget *>(control);
+    if (!widget)
+        widget = Map->findChild<QWidget *>(control);
     QVERIFY2(widget, qPrintable(control));
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(interface);

@@ -22,8 +22,9 @@ TfMap::TfMap(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfMap>(
     setFont(QuizFont(font(), 15));
     ui->setupUi(this);
     setWindowIcon(ProgramIcon());
-    // The designed place, below the main window's; Designer files keep only the size.
-    move(203, 470);
+    // Below the main window, its frame and a title bar of 30 pixels; on a screen of 800 pixels
+    // the map's frame still ends above the bottom. Designer files keep only the size.
+    move(203, 490);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
