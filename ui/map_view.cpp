@@ -11,6 +11,7 @@
 namespace {
 
 const QString Credit = QStringLiteral("Natural Earth");
+const QString WorldDescription = QStringLiteral("The world");
 
 // Cosmetic pens are measured in device pixels: scaled by the ratio, they look alike on every
 // screen.
@@ -39,7 +40,7 @@ TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 80);
-    setAccessibleDescription(QStringLiteral("The world"));
+    setAccessibleDescription(WorldDescription);
 }
 
 void TMapView::SetPaths(std::shared_ptr<const TMapPaths> paths)
@@ -82,7 +83,7 @@ void TMapView::Frame()
     }
     if (RiverName.empty()) {
         Framed = WorldView();
-        setAccessibleDescription(QStringLiteral("The world"));
+        setAccessibleDescription(WorldDescription);
     } else {
         Framed = FrameView(River ? River->Anchor : std::nullopt, parts);
         setAccessibleDescription(QString::fromStdString(RiverName) + QStringLiteral(" and its basin"));
