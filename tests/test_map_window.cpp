@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,10 +37,16 @@ const std::map<QString, QString> Captions = {
               "continent Europe.\nBasin countries: Southland."},
 };
 
-// Colours of the map fixture's places, with the light palette of the offscreen platform.
-const QColor Course(20, 85, 200);
-const QColor BasinShade(245, 205, 125);
-const QColor Water(170, 211, 223);
+// A dark palette, as a dark desktop theme gives one.
+QPalette DarkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::Text, Qt::white);
+    return palette;
+}
 
 bool Near(const QColor &a, const QColor &b)
 {
@@ -59,6 +66,7 @@ private slots:
     void verdictShowsJudgedRiver();
     void openQuestionKeepsMap();
     void reviewListShowsRiverAgain();
+    void drawsCourseBasinAndWater_data();
     void drawsCourseBasinAndWater();
     void lengthInChosenUnit();
     void brokenMapFile_data();
@@ -245,11 +253,28 @@ void TestMapWindow::reviewListShowsRiverAgain()
     QCOMPARE(Caption(), WorldText);
 }
 
+void TestMapWindow::drawsCourseBasinAndWater_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("course");
+    QTest::addColumn<QColor>("basin");
+    QTest::addColumn<QColor>("water");
+    QTest::newRow("light palette") << false << QColor(20, 85, 200) << QColor(245, 205, 125) << QColor(170, 211, 223);
+    QTest::newRow("dark palette") << true << QColor(110, 175, 255) << QColor(120, 92, 40) << QColor(38, 66, 92);
+}
+
 void TestMapWindow::drawsCourseBasinAndWater()
 {
+    QFETCH(bool, dark);
+    QFETCH(QColor, course);
+    QFETCH(QColor, basin);
+    QFETCH(QColor, water);
+    if (dark)
+        Map->setPalette(DarkPalette());
+    const QColor land = Map->palette().color(QPalette::Base);
     ShowMap();
     // Before any verdict the basin is not shaded.
-    QVERIFY(!Near(ColourAt(7, 48), BasinShade));
+    QVERIFY(Near(ColourAt(7, 48), land));
     const QStringList judged = RunWholeQuiz();
     auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
     list->setCurrentRow(static_cast<int>(judged.indexOf(QStringLiteral("Alpha"))));
@@ -257,18 +282,18 @@ void TestMapWindow::drawsCourseBasinAndWater()
 
     // The course from 2° E to 18° E near 45° N, its two basin countries shaded, the third
     // country plain, the lake in the first one water.
-    QVERIFY(Near(ColourAt(2, 45), Course));
-    QVERIFY(Near(ColourAt(14, 45.25), Course));
-    QVERIFY(Near(ColourAt(7, 48), BasinShade));
-    QVERIFY(Near(ColourAt(16, 42), BasinShade));
-    QVERIFY(!Near(ColourAt(10, 35), BasinShade));
-    QVERIFY(Near(ColourAt(5, 41.5), Water));
-    QVERIFY(Near(ColourAt(28, 45), Water));
+    QVERIFY(Near(ColourAt(2, 45), course));
+    QVERIFY(Near(ColourAt(14, 45.25), course));
+    QVERIFY(Near(ColourAt(7, 48), basin));
+    QVERIFY(Near(ColourAt(16, 42), basin));
+    QVERIFY(Near(ColourAt(10, 38), land));
+    QVERIFY(Near(ColourAt(5, 41.5), water));
+    QVERIFY(Near(ColourAt(28, 45), water));
 
     // The whole course and basin are in view, with room around them.
     const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
-    const QRectF basin = QRectF(QPointF(0, -50), QPointF(20, -40));
-    QVERIFY(view->View().contains(basin.adjusted(-1, -1, 1, 1)));
+    const QRectF basinBounds(QPointF(0, -50), QPointF(20, -40));
+    QVERIFY(view->View().contains(basinBounds.adjusted(-1, -1, 1, 1)));
 }
 
 void TestMapWindow::lengthInChosenUnit()
