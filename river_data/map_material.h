@@ -41,7 +41,8 @@ struct TMapMaterial {
     std::vector<TMapRiver> Rivers;
 };
 
-/// Reads the map material file (its format is described in its own header comment and in the
-/// README): one record a line, a keyword, one space and the rest; "#" lines are comments. Throws TInputOutputError when it cannot be read and TDataError
-/// with the file and line (and column where it helps) when a line breaks the format.
+/// Reads the map material file: one record a line, a keyword, one space and the rest; "#" lines
+/// are comments (the file's header comment and the README describe the records). Throws
+/// TInputOutputError when it cannot be read and TDataError with the file and line (and column
+/// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);

@@ -22,7 +22,8 @@ orvana1_apt() {
 ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
 # scripts/make-map: the Natural Earth archives the map material is made from are 7z files; only
-# the generator needs 7z, not the build, the tests nor the package.
+# the generator and CI's byte-for-byte regeneration test need 7z, not the build nor the package
+# (the test is skipped without it).
 ORVANA1_MAP_TOOLS=(p7zip-full)
 
 # scripts/fuzz: libFuzzer and its sanitizer runtimes come with clang.

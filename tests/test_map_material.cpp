@@ -81,51 +81,53 @@ void TestMapMaterial::badLines_data()
     QTest::newRow("keyword in capitals") << QByteArray("LAND 1,1 2,2 3,3\n") << 1 << 0
                                          << QByteArray("unknown record \"LAND\" (expected land, lake, country, ring, "
                                                        "river, course, mouth or no-course)");
-    QTest::newRow("a ring of two points") << QByteArray("land 1,1 2,2\n") << 1 << 0
-                                          << QByteArray("needs at least 3 points, has 2");
-    QTest::newRow("a land line without points") << QByteArray("land\n") << 1 << 0
-                                                << QByteArray("needs at least 3 points, has 0");
-    QTest::newRow("a course of one point") << river + "course 1,1\n" << 3 << 0
-                                           << QByteArray("needs at least 2 points, has 1");
-    QTest::newRow("a point without its comma") << QByteArray("lake 1,1 2 3,3\n") << 1 << 10
-                                               << QByteArray("a point is \"longitude,latitude\": \"2\"");
-    QTest::newRow("two blanks between points") << QByteArray("lake 1,1  3,3 4,4\n") << 1 << 10
-                                               << QByteArray("a point is \"longitude,latitude\": \"\"");
+    QTest::newRow("a ring of two points")
+        << QByteArray("land 1,1 2,2\n") << 1 << 0 << QByteArray("needs at least 3 points, has 2");
+    QTest::newRow("a land line without points")
+        << QByteArray("land\n") << 1 << 0 << QByteArray("needs at least 3 points, has 0");
+    QTest::newRow("a course of one point") << river + "course 1,1\n"
+                                           << 3 << 0 << QByteArray("needs at least 2 points, has 1");
+    QTest::newRow("a point without its comma")
+        << QByteArray("lake 1,1 2 3,3\n") << 1 << 10 << QByteArray("a point is \"longitude,latitude\": \"2\"");
+    QTest::newRow("two blanks between points")
+        << QByteArray("lake 1,1  3,3 4,4\n") << 1 << 10 << QByteArray("a point is \"longitude,latitude\": \"\"");
     QTest::newRow("a blank at the end") << QByteArray("lake 1,1 3,3 4,4 \n") << 1 << 17
                                         << QByteArray("a blank at the end of the line");
-    QTest::newRow("a letter in a latitude") << QByteArray("lake 1,1 2,2x 3,3\n") << 1 << 12
-                                            << QByteArray("\"2x\" is not a latitude in degrees");
+    QTest::newRow("a letter in a latitude")
+        << QByteArray("lake 1,1 2,2x 3,3\n") << 1 << 12 << QByteArray("\"2x\" is not a latitude in degrees");
     QTest::newRow("an exponent") << QByteArray("lake 1e1,1 2,2 3,3\n") << 1 << 6
                                  << QByteArray("\"1e1\" is not a longitude in degrees");
-    QTest::newRow("nan is not a number of degrees") << QByteArray("lake nan,1 2,2 3,3\n") << 1 << 6
-                                                    << QByteArray("\"nan\" is not a longitude in degrees");
-    QTest::newRow("a longitude beyond 180") << QByteArray("lake 180.01,1 2,2 3,3\n") << 1 << 6
-                                            << QByteArray("the longitude 180.01 lies outside -180…180");
-    QTest::newRow("a latitude beyond -90") << QByteArray("lake 1,-90.5 2,2 3,3\n") << 1 << 8
-                                           << QByteArray("the latitude -90.5 lies outside -90…90");
-    QTest::newRow("a ring before any country") << QByteArray("ring 1,1 2,2 3,3\n") << 1 << 0
-                                               << QByteArray("a ring before any country");
-    QTest::newRow("a course before any river") << QByteArray("course 1,1 2,2\n") << 1 << 0
-                                               << QByteArray("a course before any river");
-    QTest::newRow("a mouth before any river") << QByteArray("mouth 1,1\n") << 1 << 0
-                                              << QByteArray("a mouth before any river");
+    QTest::newRow("nan is not a number of degrees")
+        << QByteArray("lake nan,1 2,2 3,3\n") << 1 << 6 << QByteArray("\"nan\" is not a longitude in degrees");
+    QTest::newRow("a longitude beyond 180")
+        << QByteArray("lake 180.01,1 2,2 3,3\n") << 1 << 6 << QByteArray("the longitude 180.01 lies outside -180…180");
+    QTest::newRow("a latitude beyond -90")
+        << QByteArray("lake 1,-90.5 2,2 3,3\n") << 1 << 8 << QByteArray("the latitude -90.5 lies outside -90…90");
+    QTest::newRow("a ring before any country")
+        << QByteArray("ring 1,1 2,2 3,3\n") << 1 << 0 << QByteArray("a ring before any country");
+    QTest::newRow("a course before any river")
+        << QByteArray("course 1,1 2,2\n") << 1 << 0 << QByteArray("a course before any river");
+    QTest::newRow("a mouth before any river")
+        << QByteArray("mouth 1,1\n") << 1 << 0 << QByteArray("a mouth before any river");
     QTest::newRow("a mouth of two points") << river + "mouth 1,1 2,2\n" << 3 << 0 << QByteArray("a mouth is one point");
     QTest::newRow("a second mouth") << river + "mouth 1,1\nmouth 2,2\n" << 4 << 0 << QByteArray("a second mouth");
-    QTest::newRow("a reason after a course") << river + "course 1,1 2,2\nno-course none\n" << 4 << 0
-                                             << QByteArray("no-course for a river that has a course or a reason already");
-    QTest::newRow("a course after a reason") << river + "no-course none\ncourse 1,1 2,2\n" << 4 << 0
-                                             << QByteArray("a course for a river that has no course");
-    QTest::newRow("a river without a name") << QByteArray("river \n") << 1 << 0
-                                            << QByteArray("the river is missing or has blanks around it");
-    QTest::newRow("a country named with a trailing blank") << QByteArray("country Chad \n") << 1 << 0
-                                                           << QByteArray("the country is missing or has blanks around it");
+    QTest::newRow("a reason after a course")
+        << river + "course 1,1 2,2\nno-course none\n"
+        << 4 << 0 << QByteArray("no-course for a river that has a course or a reason already");
+    QTest::newRow("a course after a reason") << river + "no-course none\ncourse 1,1 2,2\n"
+                                             << 4 << 0 << QByteArray("a course for a river that has no course");
+    QTest::newRow("a river without a name")
+        << QByteArray("river \n") << 1 << 0 << QByteArray("the river is missing or has blanks around it");
+    QTest::newRow("a country named with a trailing blank")
+        << QByteArray("country Chad \n") << 1 << 0 << QByteArray("the country is missing or has blanks around it");
     QTest::newRow("a country twice") << QByteArray("country Chad\ncountry Mali\ncountry Chad\n") << 3 << 0
                                      << QByteArray("country \"Chad\" is there twice (line 1)");
-    QTest::newRow("a river twice") << river + "river R\n" << 3 << 0 << QByteArray("river \"R\" is there twice (line 2)");
-    QTest::newRow("a CR LF file reads and counts its lines") << QByteArray("# a\r\nriver R\r\nmouth 1,x\r\n") << 3 << 9
-                                                             << QByteArray("\"x\" is not a latitude in degrees");
-    QTest::newRow("a NUL byte in a number") << QByteArray("lake 1,1 2\0,2 3,3\n", 18) << 1 << 10
-                                            << QByteArray("\"2\0\" is not a longitude in degrees", 34);
+    QTest::newRow("a river twice") << river + "river R\n"
+                                   << 3 << 0 << QByteArray("river \"R\" is there twice (line 2)");
+    QTest::newRow("a CR LF file reads and counts its lines")
+        << QByteArray("# a\r\nriver R\r\nmouth 1,x\r\n") << 3 << 9 << QByteArray("\"x\" is not a latitude in degrees");
+    QTest::newRow("a NUL byte in a number")
+        << QByteArray("lake 1,1 2\0,2 3,3\n", 18) << 1 << 10 << QByteArray("\"2\0\" is not a longitude in degrees", 34);
 }
 
 void TestMapMaterial::badLines()

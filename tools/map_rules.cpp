@@ -76,11 +76,13 @@ public:
             const int line = Material.RiverLines[index].Line;
             for (const std::string &country : river.Countries) {
                 if (!ShapeOf.count(country))
-                    Findings.push_back({RiversFilePath, line, "the basin country " + Quoted(country) + " has no shape in " + MapPath});
+                    Findings.push_back(
+                        {RiversFilePath, line, "the basin country " + Quoted(country) + " has no shape in " + MapPath});
             }
             const auto entry = entries.find(river.Name);
             if (entry == entries.end())
-                Findings.push_back({RiversFilePath, line, "the river " + Quoted(river.Name) + " has no entry in " + MapPath});
+                Findings.push_back(
+                    {RiversFilePath, line, "the river " + Quoted(river.Name) + " has no entry in " + MapPath});
             else
                 CheckEntry(*entry->second, river);
         }
@@ -88,7 +90,8 @@ public:
             const bool listed = std::any_of(Material.Rivers.begin(), Material.Rivers.end(),
                                             [&](const TRiver &river) { return river.Name == entry.Name; });
             if (!listed)
-                Findings.push_back({MapPath, entry.Line, "the river " + Quoted(entry.Name) + " is not in " + RiversFilePath});
+                Findings.push_back(
+                    {MapPath, entry.Line, "the river " + Quoted(entry.Name) + " is not in " + RiversFilePath});
         }
         return Findings;
     }
@@ -97,7 +100,9 @@ private:
     void CheckEntry(const TMapRiver &entry, const TRiver &river)
     {
         if (entry.Course.empty() && entry.NoCourseReason.empty()) {
-            Findings.push_back({MapPath, entry.Line, "the river " + Quoted(entry.Name) + " has neither a course nor a reason for its absence"});
+            Findings.push_back(
+                {MapPath, entry.Line,
+                 "the river " + Quoted(entry.Name) + " has neither a course nor a reason for its absence"});
             return;
         }
         std::vector<const TShape *> basin;
@@ -123,15 +128,17 @@ private:
         std::vector<std::pair<std::size_t, std::string>> rest;
         for (const auto &[country, count] : outside)
             rest.push_back({count, country});
-        std::sort(rest.begin(), rest.end(), [](const auto &a, const auto &b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+        std::sort(rest.begin(), rest.end(), [](const auto &a, const auto &b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
         std::string where;
         for (const auto &[count, country] : rest)
-            where += (where.empty() ? "" : ", ") + (country.empty() ? std::string("no country") : country) + " " + Percent(count, total);
+            where += (where.empty() ? "" : ", ") + (country.empty() ? std::string("no country") : country) + " " +
+                     Percent(count, total);
         Findings.push_back({MapPath, entry.Line,
                             "only " + Percent(inside, total) + " of the course of " + Quoted(entry.Name) +
-                                " lies in its basin countries (" + JoinCountries(river.Countries) +
-                                "), at least " + std::to_string(int(CourseInBasinShare * 100)) +
-                                "% should; the rest lies in " + where});
+                                " lies in its basin countries (" + JoinCountries(river.Countries) + "), at least " +
+                                std::to_string(int(CourseInBasinShare * 100)) + "% should; the rest lies in " + where});
     }
 
     static bool InBasin(const std::vector<const TShape *> &basin, const TGeoPoint &point)

@@ -56,7 +56,8 @@ std::vector<TFeature> ReadGeoJson(const QString &path)
     std::vector<TFeature> features;
     for (const QJsonValue &value : document.object().value("features").toArray()) {
         const QJsonObject feature = value.toObject();
-        features.push_back({feature.value("properties").toObject(), ReadGeometry(feature.value("geometry").toObject())});
+        features.push_back(
+            {feature.value("properties").toObject(), ReadGeometry(feature.value("geometry").toObject())});
     }
     return features;
 }

@@ -225,7 +225,8 @@ int main(int argc, char **argv)
     try {
         return Run(argc, argv);
     } catch (const TDataError &error) {
-        std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(), error.Message().c_str());
+        std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(),
+                     error.Message().c_str());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "orvana1-make-map: %s\n", error.what());
     }

@@ -51,8 +51,8 @@ TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
     const std::size_t space = text.find(' ', 2);
     TFeatureRef feature;
     const char *numberEnd = text.data() + (space == std::string::npos ? text.size() : space);
-    const auto [stop, error] = std::from_chars(text.data() + std::min<std::size_t>(2, text.size()), numberEnd,
-                                               feature.RiverNum);
+    const auto [stop, error] =
+        std::from_chars(text.data() + std::min<std::size_t>(2, text.size()), numberEnd, feature.RiverNum);
     if (text.size() < 5 || text[1] != ' ' || std::string("cen").find(text[0]) == std::string::npos ||
         error != std::errc() || stop != numberEnd || space == std::string::npos)
         throw TDataError("a feature is \"LAYER RIVERNUM NAME\" with LAYER c, e or n: \"" + text + "\"", place);
