@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Credit = QStringLiteral("Natural Earth");
+const QString Credit = QStringLiteral("Made with Natural Earth");
 const QString WorldDescription = QStringLiteral("The world");
 
 // Cosmetic pens are measured in device pixels: scaled by the ratio, they look alike on every
