@@ -42,6 +42,14 @@ TfMap::~TfMap()
         fMap = nullptr;
 }
 
+void TfMap::showEvent(QShowEvent *event)
+{
+    // A hidden list does not follow its current entry, and the quiz may have gone on meanwhile.
+    if (QListWidgetItem *current = ui->lbJudged->currentItem())
+        ui->lbJudged->scrollToItem(current);
+    QWidget::showEvent(event);
+}
+
 void TfMap::FollowQuiz(const TQuiz &quiz)
 {
     const TQuizReview &review = quiz.Review();

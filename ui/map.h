@@ -29,6 +29,9 @@ public:
     /// judged, an emptied review (Start, a new quiz) the world; else the map stays as it is.
     void FollowQuiz(const TQuiz &quiz);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void LoadMaterial();
     void ShowMaterialError(const std::string &place, const std::string &message);
