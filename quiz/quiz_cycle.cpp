@@ -274,7 +274,8 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
 void TQuiz::RecordJudged(const std::string &given, TVerdictKind verdict)
 {
-    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict, State.RiverPosition};
+    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict,
+                           State.RiverPosition};
     if (State.QuizKind == KindCountries) {
         judged.Given = CountryNames(State.CountryCaptions, given);
         judged.Correct = CountryNames(State.CountryCaptions, State.CorrectAnswer);

@@ -25,16 +25,17 @@ namespace {
 
 constexpr std::uint32_t Seed = 7;
 const QString QuizFolder = QStringLiteral(ORVANA1_TEST_DATA "/map_quiz");
-const QString WorldText = QStringLiteral("The world. After each answer the map shows the river just judged, with its basin.");
+const QString WorldText =
+    QStringLiteral("The world. After each answer the map shows the river just judged, with its basin.");
 
 // The captions of the fixture's rivers, read off its rivers.txt.
 const std::map<QString, QString> Captions = {
-    {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, outflow Black Sea, "
-              "continent Europe.\nBasin countries: Westland, Eastland."},
-    {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², discharge 3,100\u00A0m³/s, "
-             "outflow North Sea, continent Europe.\nBasin countries: Eastland."},
-    {"Gamma", "Gamma\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², discharge unknown, outflow Gulf of Lion, "
-              "continent Europe.\nBasin countries: Southland."},
+    {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland."},
+    {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², "
+             "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."},
+    {"Gamma", "Gamma\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², discharge unknown, "
+              "outflow Gulf of Lion, continent Europe.\nBasin countries: Southland."},
 };
 
 // A dark palette, as a dark desktop theme gives one.
