@@ -7,6 +7,7 @@
 #include "ui/orvana1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -69,6 +71,9 @@ private slots:
     void reviewListShowsRiverAgain();
     void drawsCourseBasinAndWater_data();
     void drawsCourseBasinAndWater();
+    void riverWithoutCourse();
+    void resizedKeepsTheView_data();
+    void resizedKeepsTheView();
     void lengthInChosenUnit();
     void brokenMapFile_data();
     void brokenMapFile();
@@ -295,6 +300,51 @@ void TestMapWindow::drawsCourseBasinAndWater()
     const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
     const QRectF basinBounds(QPointF(0, -50), QPointF(20, -40));
     QVERIFY(view->View().contains(basinBounds.adjusted(-1, -1, 1, 1)));
+}
+
+void TestMapWindow::riverWithoutCourse()
+{
+    ShowMap();
+    const QStringList judged = RunWholeQuiz();
+    FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(judged.indexOf("Beta")));
+    QCOMPARE(Caption(), Captions.at("Beta"));
+    // Its basin shaded and its mouth marked, both in view.
+    const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
+    QVERIFY(view->View().contains(QRectF(QPointF(10, -50), QPointF(20, -40))));
+    QVERIFY(Near(ColourAt(12, 42), QColor(245, 205, 125)));
+    const QPoint mouth = view->Transform().map(ProjectPoint(TGeoPoint{15, 48})).toPoint();
+    const QImage image = MapImage();
+    bool ring = false;
+    for (int dx = 2; dx <= 8 && !ring; ++dx)
+        ring = Near(image.pixelColor(mouth + QPoint(dx, 0)), QColor(20, 85, 200));
+    QVERIFY2(ring, "no mark at the mouth");
+}
+
+void TestMapWindow::resizedKeepsTheView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the smallest window") << QSize(640, 200);
+    QTest::newRow("a 1280 x 800 screen") << QSize(1280, 800);
+    QTest::newRow("tall and narrow") << QSize(700, 900);
+}
+
+void TestMapWindow::resizedKeepsTheView()
+{
+    QFETCH(QSize, size);
+    ShowMap();
+    Click();
+    Click();
+    auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
+    const QRectF framed = view->View();
+    Map->resize(size);
+    QApplication::processEvents();
+    // The same part of the map, centred and whole in the view at its new size.
+    QCOMPARE(view->View(), framed);
+    const QRectF shown = view->Transform().mapRect(framed);
+    QVERIFY(QRectF(view->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+    QVERIFY(std::abs(shown.center().x() - view->width() / 2.0) < 0.5);
+    QVERIFY(std::abs(shown.center().y() - view->height() / 2.0) < 0.5);
+    QVERIFY(std::abs(shown.width() - view->width()) < 0.5 || std::abs(shown.height() - view->height()) < 0.5);
 }
 
 void TestMapWindow::lengthInChosenUnit()
