@@ -631,6 +631,7 @@ void TestWindowUsability::accessibleNames_data()
     QTest::newRow("score grid") << "sgEval" << "Evaluation" << QString();
     QTest::newRow("help text") << "Memo1" << "Help text" << QString();
     QTest::newRow("map") << "pbMap" << "Map" << QString();
+    QTest::newRow("river facts") << "saMapCaption" << "River facts" << QString();
     // A list view reports no label relation; its own name says what it lists.
     QTest::newRow("rivers judged") << "lbJudged" << "Rivers judged" << QString();
 }
