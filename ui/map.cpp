@@ -22,8 +22,8 @@ TfMap::TfMap(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfMap>(
     setFont(QuizFont(font(), 15));
     ui->setupUi(this);
     setWindowIcon(ProgramIcon());
-    // Below the main window, its frame and a title bar of 30 pixels; on a screen of 800 pixels
-    // the map's frame still ends above the bottom. Designer files keep only the size.
+    // Just below the main window (its top 211, a title bar of about 30 pixels, its height 245),
+    // so that both are whole on a screen 800 pixels high. Designer files keep only the size.
     move(203, 490);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
