@@ -28,7 +28,7 @@ TAnswer AnswerFor(const TQuiz &quiz, bool correct)
 
 void BM_QuizStep(benchmark::State &state)
 {
-    const auto kind = static_cast<std::int32_t>(state.range(0));
+    const auto kind = static_cast<TQuizKind>(state.range(0));
     TQuiz quiz(",");
     try {
         TRivers rivers;
@@ -83,7 +83,7 @@ void BM_PickWorstCase(benchmark::State &state)
     quiz.SetStartValues();
     quiz.SeedRandom(13);
     const TQuizOptions options; // the 25 longest rivers
-    quiz.SelectKind(KindDrainage, options);
+    quiz.SelectKind(TQuizKind::DrainageArea, options);
     for (auto _ : state) {
         state.PauseTiming();
         quiz.QuestionClick(options, TAnswer()); // Start and the first question

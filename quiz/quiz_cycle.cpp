@@ -57,11 +57,11 @@ std::string StepCaption(TQuizStep step)
     return "Start";
 }
 
-std::string StartRefusal(std::int32_t kind, const std::string &filter)
+std::string StartRefusal(TQuizKind kind, const std::string &filter)
 {
-    if (kind == KindContinent && filter != NoContinent)
+    if (kind == TQuizKind::Continent && filter != NoContinent)
         return "You can't do a continent quiz with actual selections!";
-    if (kind == KindCountries && (filter == "AU" || filter == "NA"))
+    if (kind == TQuizKind::Countries && (filter == "AU" || filter == "NA"))
         return "You can't do a country quiz with actual selections!";
     return std::string();
 }
@@ -89,10 +89,10 @@ void TQuiz::SeedRandom(std::uint32_t seed)
     Random = TRandom(seed);
 }
 
-void TQuiz::SelectKind(std::int32_t kind, const TQuizOptions &options)
+void TQuiz::SelectKind(TQuizKind kind, const TQuizOptions &options)
 {
     State.QuizKind = kind;
-    if (kind == KindCountries) {
+    if (kind == TQuizKind::Countries) {
         for (std::size_t i = 0; i < State.CountryCaptions.size(); ++i)
             State.CountryCaptions[i] = "Country " + std::to_string(i + 1);
     }
@@ -183,9 +183,9 @@ bool TQuiz::IsRiverAcceptable(std::size_t position) const
     if (State.RiverDone[position] ||
         IsRiverExcluded(static_cast<int>(position), river.Continent, State.ContinentFilter, State.QuizList))
         return false;
-    if (State.QuizKind == KindDrainage)
+    if (State.QuizKind == TQuizKind::DrainageArea)
         return river.DrainageArea != MissingValue;
-    if (State.QuizKind == KindDischarge)
+    if (State.QuizKind == TQuizKind::Discharge)
         return river.Discharge != MissingValue;
     return true;
 }
@@ -194,7 +194,9 @@ TStepResult TQuiz::Start(const TQuizOptions &options)
 {
     if (!State.DataLoaded)
         return TRefusal{NotLoadedText};
-    if (std::string refusal = StartRefusal(State.QuizKind, State.ContinentFilter); !refusal.empty())
+    if (!State.QuizKind)
+        return TNothingToAsk{};
+    if (std::string refusal = StartRefusal(*State.QuizKind, State.ContinentFilter); !refusal.empty())
         return TRefusal{std::move(refusal)};
     // The river list stays as it was at Start: the options are fixed while the quiz runs.
     State.QuizList = options.RiverList;
@@ -232,39 +234,36 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
     TQuestion question;
     question.RiverName = river.Name;
-    if (State.QuizKind == KindOutflow && !options.OutflowManual) {
+    if (State.QuizKind == TQuizKind::Outflow && !options.OutflowManual) {
         question.Outflows.emplace();
         FillOutflowList(State.Continents, *question.Outflows, river.Continent, river.Name, river.Outflow, Random);
     }
-    if (State.QuizKind == KindCountries) {
+    if (State.QuizKind == TQuizKind::Countries) {
         FillCountryBoxes(State.Continents, State.CountryCaptions, river.Continent, river.Countries, Random);
         question.Countries = State.CountryCaptions;
     }
 
-    switch (State.QuizKind) {
-    case KindLength: {
+    switch (*State.QuizKind) {
+    case TQuizKind::Length: {
         const int row = LengthRow(State.LengthUnit);
         const std::int32_t length = row == KilometreRow ? river.LengthKm : river.LengthMi;
         State.CorrectAnswer = LengthInterval(row, length, ThousandsSeparator);
         break;
     }
-    case KindDrainage:
+    case TQuizKind::DrainageArea:
         State.CorrectAnswer = DrainageInterval(river.DrainageArea, ThousandsSeparator);
         break;
-    case KindDischarge:
+    case TQuizKind::Discharge:
         State.CorrectAnswer = DischargeInterval(river.Discharge, ThousandsSeparator);
         break;
-    case KindOutflow:
+    case TQuizKind::Outflow:
         State.CorrectAnswer = river.Outflow;
         break;
-    case KindContinent:
+    case TQuizKind::Continent:
         State.CorrectAnswer = ContinentNameOf(river.Continent);
         break;
-    case KindCountries:
+    case TQuizKind::Countries:
         State.CorrectAnswer = CountriesPattern(State.CountryCaptions, river.Countries);
-        break;
-    default:
-        State.CorrectAnswer.clear();
         break;
     }
     State.Step = TQuizStep::Answer;
@@ -273,8 +272,8 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
 void TQuiz::RecordJudged(const std::string &given, TVerdictKind verdict)
 {
-    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict};
-    if (State.QuizKind == KindCountries) {
+    TJudgedQuestion judged{State.RiverName, *State.QuizKind, given, State.CorrectAnswer, verdict};
+    if (State.QuizKind == TQuizKind::Countries) {
         judged.Given = CountryNames(State.CountryCaptions, given);
         judged.Correct = CountryNames(State.CountryCaptions, State.CorrectAnswer);
     }
@@ -286,17 +285,17 @@ TVerdict TQuiz::Judge(const TQuizOptions &options, const TAnswer &answer)
     const std::string &correct = State.CorrectAnswer;
     std::string expected = correct;
     std::string given;
-    switch (State.QuizKind) {
-    case KindLength:
+    switch (*State.QuizKind) {
+    case TQuizKind::Length:
         given = answer.Length;
         break;
-    case KindDrainage:
+    case TQuizKind::DrainageArea:
         given = answer.Drainage;
         break;
-    case KindDischarge:
+    case TQuizKind::Discharge:
         given = answer.Discharge;
         break;
-    case KindOutflow:
+    case TQuizKind::Outflow:
         if (options.OutflowManual) {
             expected = FoldAccents(correct);
             given = FoldAccents(answer.TypedOutflow);
@@ -304,13 +303,11 @@ TVerdict TQuiz::Judge(const TQuizOptions &options, const TAnswer &answer)
             given = answer.Outflow;
         }
         break;
-    case KindContinent:
+    case TQuizKind::Continent:
         given = answer.Continent;
         break;
-    case KindCountries:
+    case TQuizKind::Countries:
         given = CheckedPattern(answer.Checked);
-        break;
-    default:
         break;
     }
 
@@ -326,7 +323,7 @@ TVerdict TQuiz::Judge(const TQuizOptions &options, const TAnswer &answer)
         ++State.CorrectCount;
     } else {
         std::string shown = correct;
-        if (State.QuizKind == KindCountries) {
+        if (State.QuizKind == TQuizKind::Countries) {
             // The captions keep their leading blank: two spaces after "=" and after each comma.
             shown = JoinCountries(MarkedCaptions(State.CountryCaptions, correct));
             if (shown.empty())
@@ -337,7 +334,7 @@ TVerdict TQuiz::Judge(const TQuizOptions &options, const TAnswer &answer)
     }
 
     // The review shows a typed outflow as typed, not as folded for the comparison.
-    RecordJudged(State.QuizKind == KindOutflow && options.OutflowManual ? answer.TypedOutflow : given, verdict.Kind);
+    RecordJudged(State.QuizKind == TQuizKind::Outflow && options.OutflowManual ? answer.TypedOutflow : given, verdict.Kind);
 
     const std::int32_t asked = State.QuestionNumber;
     State.ScoreCells = TScoreCells{FormatScoreCell(asked, ""), FormatScoreCell(State.CorrectCount, ""),

@@ -75,7 +75,7 @@ extern const char *const DataNotLoadedText;
 
 /// The refusal of a Start for the kind with the continent filter, or the empty text when the
 /// quiz can start: a continent quiz needs the world lists, a country quiz any but AU and NA.
-std::string StartRefusal(std::int32_t kind, const std::string &filter);
+std::string StartRefusal(TQuizKind kind, const std::string &filter);
 
 /// The quiz: its data, its state, and every step of the quiz cycle. Takes plain values and
 /// returns what happened; the window reads the rest through the getters.
@@ -91,7 +91,7 @@ public:
     void SeedRandom(std::uint32_t seed);
 
     /// A Quiz menu item: sets the kind and prepares a new quiz of it.
-    void SelectKind(std::int32_t kind, const TQuizOptions &options);
+    void SelectKind(TQuizKind kind, const TQuizOptions &options);
     /// After the window checked a river list item: filter and available rivers.
     void SelectRiverList(const TQuizOptions &options);
     /// The text the number-of-questions box proposes.
@@ -113,7 +113,8 @@ public:
     bool DataLoaded() const { return State.DataLoaded; }
 
     // The quiz state.
-    std::int32_t QuizKind() const { return State.QuizKind; }
+    /// The kind chosen last; none before the first choice.
+    std::optional<TQuizKind> QuizKind() const { return State.QuizKind; }
     std::int32_t RiversAvailable() const { return State.RiversAvailable; }
     std::int32_t QuestionsOption() const { return State.QuestionsOption; }
     std::int32_t QuestionsTotal() const { return State.QuestionsTotal; }
@@ -148,7 +149,7 @@ private:
         TAllContinentData Continents;
         bool DataLoaded = false;
 
-        std::int32_t QuizKind = 0;
+        std::optional<TQuizKind> QuizKind;
         std::int32_t RiversAvailable = 0;
         std::int32_t QuestionsOption = 0;
         std::int32_t QuestionsTotal = 0;

@@ -444,7 +444,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
     QString verdict = right ? QStringLiteral("right") : QStringLiteral("false");
 
     static const char *const combos[] = {"", "cobLength", "cobDrainage", "cobDischarge", "cobOutflow", "cobContinent"};
-    if (quiz.QuizKind() == KindCountries) {
+    if (quiz.QuizKind() == TQuizKind::Countries) {
         QStringList rightCountries;
         QStringList checked;
         QStringList belonging;
@@ -470,7 +470,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         line += QStringLiteral("checked %1; correct countries %2")
                     .arg(checked.isEmpty() ? QStringLiteral("none") : checked.join(", "),
                          belonging.isEmpty() ? QStringLiteral("none") : belonging.join(", "));
-    } else if (quiz.QuizKind() == KindOutflow && Find<QAction>("mOptionsOutFlowManual")->isChecked()) {
+    } else if (quiz.QuizKind() == TQuizKind::Outflow && Find<QAction>("mOptionsOutFlowManual")->isChecked()) {
         QLineEdit *typed = Find<QLineEdit>("edOutflow");
         QVERIFY(typed->isVisible());
         QVERIFY(typed->text().isEmpty());
@@ -485,11 +485,11 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         }
         line += QStringLiteral("answered \"%1\"; correct answer \"%2\"").arg(typed->text(), correct);
     } else {
-        QComboBox *combo = Find<QComboBox>(combos[quiz.QuizKind()]);
+        QComboBox *combo = Find<QComboBox>(combos[static_cast<int>(*quiz.QuizKind())]);
         QVERIFY(combo->isVisible());
         const int at = combo->findText(correct, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(at >= 0, qPrintable(correct));
-        if (quiz.QuizKind() == KindOutflow) {
+        if (quiz.QuizKind() == TQuizKind::Outflow) {
             QCOMPARE(combo->count(), 10);
             QCOMPARE(combo->currentIndex(), 0);
         }

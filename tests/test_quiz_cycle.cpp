@@ -14,6 +14,7 @@
 #include <string>
 #include <variant>
 
+Q_DECLARE_METATYPE(TQuizKind)
 Q_DECLARE_METATYPE(TRiverList)
 Q_DECLARE_METATYPE(TRivers)
 Q_DECLARE_METATYPE(TQuizStep)
@@ -70,7 +71,7 @@ TQuiz QuizOf(TRivers rivers, TAllContinentData continents = FixtureContinents())
 }
 
 // The window's start-up: start values, the options, then the kind.
-void StartUp(TQuiz &quiz, std::int32_t kind, const TQuizOptions &options, std::uint32_t seed = 1)
+void StartUp(TQuiz &quiz, TQuizKind kind, const TQuizOptions &options, std::uint32_t seed = 1)
 {
     quiz.SeedRandom(seed);
     quiz.SetStartValues();
@@ -158,11 +159,11 @@ private slots:
     void startUp()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        StartUp(quiz, KindLength, TQuizOptions{});
+        StartUp(quiz, TQuizKind::Length, TQuizOptions{});
         QCOMPARE(quiz.Title(), "Orvana quiz: World rivers - River length."s);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuizKind(), 1);
+        QVERIFY(quiz.QuizKind() == TQuizKind::Length);
         QCOMPARE(quiz.RiversAvailable(), 25);
         QCOMPARE(quiz.QuestionsOption(), 20);
         QCOMPARE(quiz.QuestionsTotal(), 20);
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(quiz.RiverDone(), std::vector<bool>(present ? 2 : 0, false));
         TQuizOptions options;
         options.RiverList = TRiverList::EU;
-        StartUp(quiz, KindLength, options);
+        StartUp(quiz, TQuizKind::Length, options);
         const TStepResult result = quiz.QuestionClick(options, TAnswer{});
         if (!present) {
             QVERIFY(As<TRefusal>(result));
@@ -236,28 +237,28 @@ private slots:
     // A Quiz menu item prepares a new quiz, also in the middle of one.
     void newQuiz_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<bool>("manual");
-        QTest::newRow("length") << 1 << false;
-        QTest::newRow("continent") << 5 << false;
-        QTest::newRow("outflow, selection list") << 4 << false;
-        QTest::newRow("outflow, manual") << 4 << true;
-        QTest::newRow("countries") << 6 << false;
+        QTest::newRow("length") << TQuizKind::Length << false;
+        QTest::newRow("continent") << TQuizKind::Continent << false;
+        QTest::newRow("outflow, selection list") << TQuizKind::Outflow << false;
+        QTest::newRow("outflow, manual") << TQuizKind::Outflow << true;
+        QTest::newRow("countries") << TQuizKind::Countries << false;
     }
     void newQuiz()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(bool, manual);
         TQuiz quiz = QuizOf(FortyRivers());
         TQuizOptions options;
         options.OutflowManual = manual;
-        StartUp(quiz, KindCountries, options);
+        StartUp(quiz, TQuizKind::Countries, options);
         QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
         QVERIFY(Is<TVerdict>(quiz.QuestionClick(options, TAnswer{})));
         quiz.SetQuestionsOption("30");
 
         quiz.SelectKind(kind, options);
-        QCOMPARE(quiz.QuizKind(), kind);
+        QVERIFY(quiz.QuizKind() == kind);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
         QCOMPARE(quiz.QuestionsTotal(), 30);
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(quiz.CorrectCount(), 0);
         QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
         QCOMPARE(Cells(quiz), (QStringList{"", "", "", ""}));
-        if (kind == KindCountries) {
+        if (kind == TQuizKind::Countries) {
             const TCountryCaptions expected{"Country 1", "Country 2", "Country 3", "Country 4", "Country 5"};
             QVERIFY(quiz.CountryCaptions() == expected);
         }
@@ -275,23 +276,23 @@ private slots:
 
     void startRefusal_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("message");
         const QString continent = "You can't do a continent quiz with actual selections!";
         const QString country = "You can't do a country quiz with actual selections!";
-        QTest::newRow("continent quiz, world") << 5 << "--" << "";
-        QTest::newRow("continent quiz, Africa") << 5 << "AF" << continent;
-        QTest::newRow("continent quiz, Europe") << 5 << "EU" << continent;
-        QTest::newRow("country quiz, North America") << 6 << "NA" << country;
-        QTest::newRow("country quiz, Australia") << 6 << "AU" << country;
-        QTest::newRow("country quiz, South America") << 6 << "SA" << "";
-        QTest::newRow("country quiz, world") << 6 << "--" << "";
-        QTest::newRow("length quiz, North America") << 1 << "NA" << "";
+        QTest::newRow("continent quiz, world") << TQuizKind::Continent << "--" << "";
+        QTest::newRow("continent quiz, Africa") << TQuizKind::Continent << "AF" << continent;
+        QTest::newRow("continent quiz, Europe") << TQuizKind::Continent << "EU" << continent;
+        QTest::newRow("country quiz, North America") << TQuizKind::Countries << "NA" << country;
+        QTest::newRow("country quiz, Australia") << TQuizKind::Countries << "AU" << country;
+        QTest::newRow("country quiz, South America") << TQuizKind::Countries << "SA" << "";
+        QTest::newRow("country quiz, world") << TQuizKind::Countries << "--" << "";
+        QTest::newRow("length quiz, North America") << TQuizKind::Length << "NA" << "";
     }
     void startRefusal()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(QString, filter);
         QFETCH(QString, message);
         QCOMPARE(Q(StartRefusal(kind, S(filter))), message);
@@ -300,29 +301,29 @@ private slots:
     // A refused Start changes nothing: the asked flags of the quiz before stay too.
     void refusedStart_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("message");
         const QString continent = "You can't do a continent quiz with actual selections!";
         const QString country = "You can't do a country quiz with actual selections!";
-        QTest::newRow("continent quiz, Africa") << 5 << TRiverList::AF << true << continent;
-        QTest::newRow("continent quiz, Asia 50") << 5 << TRiverList::AS50 << true << continent;
-        QTest::newRow("continent quiz, Europe") << 5 << TRiverList::EU << true << continent;
-        QTest::newRow("country quiz, North America") << 6 << TRiverList::NA << true << country;
-        QTest::newRow("data not loaded") << 1 << TRiverList::List25 << false
+        QTest::newRow("continent quiz, Africa") << TQuizKind::Continent << TRiverList::AF << true << continent;
+        QTest::newRow("continent quiz, Asia 50") << TQuizKind::Continent << TRiverList::AS50 << true << continent;
+        QTest::newRow("continent quiz, Europe") << TQuizKind::Continent << TRiverList::EU << true << continent;
+        QTest::newRow("country quiz, North America") << TQuizKind::Countries << TRiverList::NA << true << country;
+        QTest::newRow("data not loaded") << TQuizKind::Length << TRiverList::List25 << false
                                          << "The quiz data could not be loaded, so no quiz can start. Put the data "
                                             "files in place and start Orvana quiz again.";
     }
     void refusedStart()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(bool, loaded);
         QFETCH(QString, message);
         TQuiz quiz = loaded ? QuizOf(FortyRivers()) : TQuiz(",");
         TQuizOptions options;
-        StartUp(quiz, KindLength, options);
+        StartUp(quiz, TQuizKind::Length, options);
         if (loaded)
             QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
         options.RiverList = list;
@@ -343,16 +344,16 @@ private slots:
 
     void acceptedStart_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
-        QTest::newRow("continent quiz, 25 longest") << 5 << TRiverList::List25;
-        QTest::newRow("continent quiz, full list") << 5 << TRiverList::Full;
-        QTest::newRow("country quiz, South America") << 6 << TRiverList::SA;
-        QTest::newRow("country quiz, Asia 25") << 6 << TRiverList::AS25;
+        QTest::newRow("continent quiz, 25 longest") << TQuizKind::Continent << TRiverList::List25;
+        QTest::newRow("continent quiz, full list") << TQuizKind::Continent << TRiverList::Full;
+        QTest::newRow("country quiz, South America") << TQuizKind::Countries << TRiverList::SA;
+        QTest::newRow("country quiz, Asia 25") << TQuizKind::Countries << TRiverList::AS25;
     }
     void acceptedStart()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         TQuiz quiz = QuizOf(FortyRivers());
         TQuizOptions options;
@@ -404,7 +405,7 @@ private slots:
         TQuiz quiz = QuizOf(FortyRivers());
         TQuizOptions options;
         options.RiverList = TRiverList::EU;
-        StartUp(quiz, KindLength, options);
+        StartUp(quiz, TQuizKind::Length, options);
         QCOMPARE(quiz.ProposedQuestions(), "20"s);
         QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
         QCOMPARE(quiz.ProposedQuestions(), "7"s);
@@ -414,22 +415,22 @@ private slots:
 
     void riverList_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("available");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Asia 50") << 1 << TRiverList::AS50 << "AS" << 50 << "Orvana quiz: Asian rivers - River length.";
-        QTest::newRow("Asia 25") << 1 << TRiverList::AS25 << "AS" << 25 << "Orvana quiz: Asian rivers - River length.";
-        QTest::newRow("Europe") << 4 << TRiverList::EU << "EU" << 22 << "Orvana quiz: European rivers - River outflow.";
-        QTest::newRow("full") << 5 << TRiverList::Full << "--" << 40 << "Orvana quiz: World rivers - Continent.";
+        QTest::newRow("Asia 50") << TQuizKind::Length << TRiverList::AS50 << "AS" << 50 << "Orvana quiz: Asian rivers - River length.";
+        QTest::newRow("Asia 25") << TQuizKind::Length << TRiverList::AS25 << "AS" << 25 << "Orvana quiz: Asian rivers - River length.";
+        QTest::newRow("Europe") << TQuizKind::Outflow << TRiverList::EU << "EU" << 22 << "Orvana quiz: European rivers - River outflow.";
+        QTest::newRow("full") << TQuizKind::Continent << TRiverList::Full << "--" << 40 << "Orvana quiz: World rivers - Continent.";
         // Africans at 0, 6, 12, 18, 24, 30, 36; 24 lacks its area.
-        QTest::newRow("drainage, Africa") << 2 << TRiverList::AF << "AF" << 22
+        QTest::newRow("drainage, Africa") << TQuizKind::DrainageArea << TRiverList::AF << "AF" << 22
                                           << "Orvana quiz: African rivers - Drainage area.";
     }
     void riverList()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(QString, filter);
         QFETCH(int, available);
@@ -466,40 +467,40 @@ private slots:
     // last verdict ends the quiz, with the step back at Start.
     void wholeQuiz_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<bool>("manual");
         QTest::addColumn<bool>("miles");
         QTest::addColumn<int>("option");
         QTest::addColumn<int>("strategy");
         QTest::addColumn<int>("total");
-        QTest::newRow("length km, 25, right") << 1 << TRiverList::List25 << false << false << 20 << int(AllRight)
+        QTest::newRow("length km, 25, right") << TQuizKind::Length << TRiverList::List25 << false << false << 20 << int(AllRight)
                                               << 20;
-        QTest::newRow("length mi, full, every river") << 1 << TRiverList::Full << false << true << 45
+        QTest::newRow("length mi, full, every river") << TQuizKind::Length << TRiverList::Full << false << true << 45
                                                       << int(Alternate) << 40;
-        QTest::newRow("length, Asia 25 with 7 Asian rivers") << 1 << TRiverList::AS25 << false << false << 20
+        QTest::newRow("length, Asia 25 with 7 Asian rivers") << TQuizKind::Length << TRiverList::AS25 << false << false << 20
                                                              << int(AllRight) << 7;
-        QTest::newRow("length, Europe with 7 European rivers") << 1 << TRiverList::EU << false << false << 10
+        QTest::newRow("length, Europe with 7 European rivers") << TQuizKind::Length << TRiverList::EU << false << false << 10
                                                                << int(AllWrong) << 7;
-        QTest::newRow("drainage, 25, four missing") << 2 << TRiverList::List25 << false << false << 30
+        QTest::newRow("drainage, 25, four missing") << TQuizKind::DrainageArea << TRiverList::List25 << false << false << 30
                                                     << int(AllWrong) << 21;
-        QTest::newRow("discharge, Africa: 5 of 7 with a value") << 3 << TRiverList::AF << false << false << 20
+        QTest::newRow("discharge, Africa: 5 of 7 with a value") << TQuizKind::Discharge << TRiverList::AF << false << false << 20
                                                                 << int(Alternate) << 5;
-        QTest::newRow("outflow list, 50") << 4 << TRiverList::List50 << false << false << 10 << int(Alternate)
+        QTest::newRow("outflow list, 50") << TQuizKind::Outflow << TRiverList::List50 << false << false << 10 << int(Alternate)
                                           << 10;
-        QTest::newRow("outflow typed, right") << 4 << TRiverList::List25 << true << false << 12 << int(AllRight)
+        QTest::newRow("outflow typed, right") << TQuizKind::Outflow << TRiverList::List25 << true << false << 12 << int(AllRight)
                                               << 12;
-        QTest::newRow("outflow typed, wrong") << 4 << TRiverList::List25 << true << false << 12 << int(AllWrong)
+        QTest::newRow("outflow typed, wrong") << TQuizKind::Outflow << TRiverList::List25 << true << false << 12 << int(AllWrong)
                                               << 12;
-        QTest::newRow("continent, 100") << 5 << TRiverList::List100 << false << false << 10 << int(Alternate)
+        QTest::newRow("continent, 100") << TQuizKind::Continent << TRiverList::List100 << false << false << 10 << int(Alternate)
                                         << 10;
-        QTest::newRow("countries, 25") << 6 << TRiverList::List25 << false << false << 25 << int(Alternate) << 25;
-        QTest::newRow("countries, South America") << 6 << TRiverList::SA << false << false << 10 << int(AllWrong)
+        QTest::newRow("countries, 25") << TQuizKind::Countries << TRiverList::List25 << false << false << 25 << int(Alternate) << 25;
+        QTest::newRow("countries, South America") << TQuizKind::Countries << TRiverList::SA << false << false << 10 << int(AllWrong)
                                                   << 6;
     }
     void wholeQuiz()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(bool, manual);
         QFETCH(bool, miles);
@@ -532,36 +533,36 @@ private slots:
                 QVERIFY(quiz.Running());
                 QCOMPARE(quiz.QuestionsTotal(), total);
                 QCOMPARE(Q(quiz.EvalLabel()), QString("Evaluation (%1/%2):").arg(number).arg(total));
-                QCOMPARE(question->Outflows.has_value(), kind == KindOutflow && !manual);
-                QCOMPARE(question->Countries.has_value(), kind == KindCountries);
+                QCOMPARE(question->Outflows.has_value(), kind == TQuizKind::Outflow && !manual);
+                QCOMPARE(question->Countries.has_value(), kind == TQuizKind::Countries);
                 const int position = PositionOf(quiz, question->RiverName);
                 QVERIFY2(position >= 0, question->RiverName.c_str());
                 QVERIFY2(asked.insert(position).second, "a river is asked twice");
                 const TRiver &river = quiz.Rivers()[position];
                 QVERIFY(!IsRiverExcluded(position, river.Continent, quiz.ContinentFilter(), list));
-                QVERIFY(kind != 2 || river.DrainageArea != MissingValue);
-                QVERIFY(kind != 3 || river.Discharge != MissingValue);
+                QVERIFY(kind != TQuizKind::DrainageArea || river.DrainageArea != MissingValue);
+                QVERIFY(kind != TQuizKind::Discharge || river.Discharge != MissingValue);
 
                 std::string expected;
                 TAnswer answer;
                 const bool answerRight = strategy == AllRight || (strategy == Alternate && number % 2 == 1);
                 switch (kind) {
-                case 1:
+                case TQuizKind::Length:
                     expected = miles ? LengthInterval(1, river.LengthMi, ",") : LengthInterval(0, river.LengthKm, ",");
                     QVERIFY(Holds(lengths, expected));
                     answer.Length = answerRight ? expected : OtherItem(lengths, expected);
                     break;
-                case 2:
+                case TQuizKind::DrainageArea:
                     expected = DrainageInterval(river.DrainageArea, ",");
                     QVERIFY(Holds(drainages, expected));
                     answer.Drainage = answerRight ? expected : OtherItem(drainages, expected);
                     break;
-                case 3:
+                case TQuizKind::Discharge:
                     expected = DischargeInterval(river.Discharge, ",");
                     QVERIFY(Holds(discharges, expected));
                     answer.Discharge = answerRight ? expected : OtherItem(discharges, expected);
                     break;
-                case 4:
+                case TQuizKind::Outflow:
                     expected = river.Outflow;
                     if (manual) {
                         // Typed without accents on odd questions, as written on even ones.
@@ -580,12 +581,12 @@ private slots:
                         answer.Outflow = answerRight ? expected : OtherItem(outflows, expected);
                     }
                     break;
-                case 5:
+                case TQuizKind::Continent:
                     expected = ContinentNameOf(river.Continent);
                     QVERIFY(!expected.empty());
                     answer.Continent = answerRight ? expected : "Europe/Asia";
                     break;
-                case 6: {
+                case TQuizKind::Countries: {
                     QVERIFY(*question->Countries == quiz.CountryCaptions());
                     for (const std::string &caption : *question->Countries) {
                         const std::string name = caption.substr(1);
@@ -608,7 +609,7 @@ private slots:
                 QVERIFY(verdict);
                 if (answerRight) {
                     ++right;
-                    if (kind == 4 && manual && FoldAccents(expected) != expected) {
+                    if (kind == TQuizKind::Outflow && manual && FoldAccents(expected) != expected) {
                         QCOMPARE(verdict->Text, "Correctly spelled answer = " + expected);
                         QVERIFY(verdict->Kind == TVerdictKind::CorrectAfterFolding);
                     } else {
@@ -617,7 +618,7 @@ private slots:
                     }
                 } else {
                     QVERIFY(verdict->Kind == TVerdictKind::False);
-                    if (kind != 6)
+                    if (kind != TQuizKind::Countries)
                         QCOMPARE(verdict->Text, "False! Correct answer = " + expected);
                     else
                         QVERIFY(Q(verdict->Text).startsWith("False! Correct answer = "));
@@ -688,7 +689,7 @@ private slots:
         TQuiz quiz = OneRiverQuiz(MakeRiver("Main", "EU", 3000, 1900, 1, 1, S(outflow)));
         TQuizOptions options;
         options.OutflowManual = true;
-        StartUp(quiz, KindOutflow, options);
+        StartUp(quiz, TQuizKind::Outflow, options);
         const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
         QVERIFY(As<TQuestion>(asked));
         QCOMPARE(As<TQuestion>(asked)->RiverName, "Main"s);
@@ -743,7 +744,7 @@ private slots:
         continents[5].Countries = Texts(continentList);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", Texts(own)), continents);
         TQuizOptions options;
-        StartUp(quiz, KindCountries, options);
+        StartUp(quiz, TQuizKind::Countries, options);
         const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
         const TQuestion *question = As<TQuestion>(asked);
         QVERIFY(question && question->Countries);
@@ -781,7 +782,7 @@ private slots:
         QFETCH(QString, text);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Any", S(code)));
         TQuizOptions options;
-        StartUp(quiz, KindContinent, options);
+        StartUp(quiz, TQuizKind::Continent, options);
         QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
         TAnswer answer;
         answer.Continent = S(given);
@@ -815,9 +816,9 @@ private slots:
         TQuiz quiz = QuizOf(rivers);
         TQuizOptions options;
         options.RiverList = TRiverList::Full;
-        StartUp(quiz, KindContinent, options);
+        StartUp(quiz, TQuizKind::Continent, options);
         quiz.SetQuestionsOption("40");
-        quiz.SelectKind(KindContinent, options);
+        quiz.SelectKind(TQuizKind::Continent, options);
         bool over = false;
         for (const QChar mark : answers) {
             QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
@@ -840,33 +841,33 @@ private slots:
     void shortRiverList_data()
     {
         QTest::addColumn<TRivers>("rivers");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("highest");
         TRivers twelve = FortyRivers();
         twelve.resize(12);
-        QTest::newRow("12 rivers, 25 list") << twelve << 1 << TRiverList::List25 << 12 << 0 << 11;
+        QTest::newRow("12 rivers, 25 list") << twelve << TQuizKind::Length << TRiverList::List25 << 12 << 0 << 11;
         TRivers asian;
         for (int i = 0; i < 71; ++i)
             asian.push_back(MakeRiver("R" + std::to_string(i), i < 50 ? "EU" : "AS"));
-        QTest::newRow("Asian limit 57 covers 8 rivers") << asian << 1 << TRiverList::AS25 << 8 << 50 << 57;
+        QTest::newRow("Asian limit 57 covers 8 rivers") << asian << TQuizKind::Length << TRiverList::AS25 << 8 << 50 << 57;
         TRivers noArea = twelve;
         for (int i = 0; i < 12; ++i)
             noArea[i].DrainageArea = i % 2 == 0 ? MissingValue : 500000;
-        QTest::newRow("drainage, 6 of 12 with an area") << noArea << 2 << TRiverList::Full << 6 << 1 << 11;
-        QTest::newRow("no rivers, 25 list") << TRivers() << 1 << TRiverList::List25 << 0 << 0 << 0;
-        QTest::newRow("no rivers, full list") << TRivers() << 6 << TRiverList::Full << 0 << 0 << 0;
+        QTest::newRow("drainage, 6 of 12 with an area") << noArea << TQuizKind::DrainageArea << TRiverList::Full << 6 << 1 << 11;
+        QTest::newRow("no rivers, 25 list") << TRivers() << TQuizKind::Length << TRiverList::List25 << 0 << 0 << 0;
+        QTest::newRow("no rivers, full list") << TRivers() << TQuizKind::Countries << TRiverList::Full << 0 << 0 << 0;
         TRivers noneWithValue = twelve;
         for (TRiver &river : noneWithValue)
             river.Discharge = MissingValue;
-        QTest::newRow("discharge, none with a value") << noneWithValue << 3 << TRiverList::List25 << 0 << 0 << 0;
+        QTest::newRow("discharge, none with a value") << noneWithValue << TQuizKind::Discharge << TRiverList::List25 << 0 << 0 << 0;
     }
     void shortRiverList()
     {
         QFETCH(TRivers, rivers);
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(int, total);
         QFETCH(int, lowest);
@@ -904,14 +905,14 @@ private slots:
     // given, the correct answer and the verdict; a row's rivers are asked in a random order.
     void review_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<bool>("manual");
         QTest::addColumn<TRivers>("rivers");
         QTest::addColumn<QStringList>("answers"); // per river: the text given, or the checked boxes
         QTest::addColumn<QStringList>("lines");   // per river: its line, less the number
         // The review shows what was typed, not what was compared.
         QTest::newRow("typed outflows: right, folded, accent typed, wrong case, nothing typed")
-            << 4 << true
+            << TQuizKind::Outflow << true
             << TRivers{MakeRiver("Main", "EU", 500, 300, 1, 1, "Rhine"),
                        MakeRiver("Iguazu", "SA", 1320, 820, 1, 1, "Paraná"),
                        MakeRiver("Tietê", "SA", 1150, 710, 1, 1, "Paraná"),
@@ -924,26 +925,26 @@ private slots:
                            "Volga: answered \"caspian sea\"; correct answer \"Caspian Sea\" - false",
                            "Ural: answered \"\"; correct answer \"Caspian Sea\" - false"};
         QTest::newRow("outflow list: the entry chosen")
-            << 4 << false
+            << TQuizKind::Outflow << false
             << TRivers{MakeRiver("Main", "EU", 500, 300, 1, 1, "Rhine"),
                        MakeRiver("Volga", "EU", 3530, 2190, 1, 1, "Caspian Sea")}
             << QStringList{"Rhine", "EU sea 4"}
             << QStringList{"Main: answered \"Rhine\"; correct answer \"Rhine\" - right",
                            "Volga: answered \"EU sea 4\"; correct answer \"Caspian Sea\" - false"};
         QTest::newRow("lengths: right and wrong interval")
-            << 1 << false << TRivers{MakeRiver("Nile", "AF", 6650, 4130), MakeRiver("Rhine", "EU", 1230, 760)}
+            << TQuizKind::Length << false << TRivers{MakeRiver("Nile", "AF", 6650, 4130), MakeRiver("Rhine", "EU", 1230, 760)}
             << QStringList{"over 6,500", "over 6,500"}
             << QStringList{"Nile: answered \"over 6,500\"; correct answer \"over 6,500\" - right",
                            "Rhine: answered \"over 6,500\"; correct answer \"between 1,000 and 1,500\" - false"};
         QTest::newRow("continents: right and Europe/Asia")
-            << 5 << false << TRivers{MakeRiver("Nile", "AF"), MakeRiver("Ob", "AS")}
+            << TQuizKind::Continent << false << TRivers{MakeRiver("Nile", "AF"), MakeRiver("Ob", "AS")}
             << QStringList{"Africa", "Europe/Asia"}
             << QStringList{"Nile: answered \"Africa\"; correct answer \"Africa\" - right",
                            "Ob: answered \"Europe/Asia\"; correct answer \"Asia\" - false"};
         // The five South American names of the fixture are always the five candidates:
         // " Bolivia", " Brazil", " Chile", " Ecuador", " Peru".
         QTest::newRow("countries: right, one too many, none checked, none belongs")
-            << 6 << false
+            << TQuizKind::Countries << false
             << TRivers{MakeRiver("Amazon", "SA", 6400, 3980, 1, 1, "Atlantic", {"Brazil", "Peru"}),
                        MakeRiver("Madeira", "SA", 3250, 2020, 1, 1, "Amazon", {"Bolivia", "Brazil"}),
                        MakeRiver("Loa", "SA", 440, 270, 1, 1, "Pacific", {"Chile"}),
@@ -956,7 +957,7 @@ private slots:
     }
     void review()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(bool, manual);
         QFETCH(TRivers, rivers);
         QFETCH(QStringList, answers);
@@ -981,7 +982,7 @@ private slots:
             answer.Outflow = given;
             answer.TypedOutflow = given;
             answer.Continent = given;
-            if (kind == KindCountries)
+            if (kind == TQuizKind::Countries)
                 answer.Checked = ChecksOf(given);
             const TStepResult judged = quiz.QuestionClick(options, answer);
             const TVerdict *verdict = As<TVerdict>(judged);
@@ -1010,7 +1011,7 @@ private slots:
         auto run = [](std::uint32_t seed) {
             TQuiz quiz = QuizOf(FortyRivers());
             TQuizOptions options;
-            StartUp(quiz, KindCountries, options, seed);
+            StartUp(quiz, TQuizKind::Countries, options, seed);
             QStringList shown;
             for (int number = 0; number < 20; ++number) {
                 const TStepResult result = quiz.QuestionClick(options, TAnswer{});
@@ -1030,12 +1031,12 @@ private slots:
     {
         TQuiz quiz = QuizOf(FortyRivers());
         TQuizOptions options;
-        StartUp(quiz, KindLength, options);
+        StartUp(quiz, TQuizKind::Length, options);
         quiz.QuestionClick(options, TAnswer{});
         quiz.QuestionClick(options, TAnswer{});
         quiz.QuestionClick(options, TAnswer{});
         QCOMPARE(quiz.QuestionNumber(), 2);
-        quiz.SelectKind(KindDischarge, options);
+        quiz.SelectKind(TQuizKind::Discharge, options);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
         QCOMPARE(quiz.QuestionNumber(), 0);

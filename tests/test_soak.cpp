@@ -28,6 +28,9 @@ constexpr std::array<TRiverList, 10> AllRiverLists = {
     TRiverList::AS25,   TRiverList::AS50,   TRiverList::EU,      TRiverList::NA,   TRiverList::SA,
 };
 
+constexpr std::array<TQuizKind, 6> AllKinds = {TQuizKind::Length,  TQuizKind::DrainageArea, TQuizKind::Discharge,
+                                               TQuizKind::Outflow, TQuizKind::Continent,    TQuizKind::Countries};
+
 // The fixed items of the continent answer list.
 const std::vector<std::string> ContinentItems = {"Africa", "Asia", "Australia", "Europe",
                                                  "Europe/Asia", "North America", "South America"};
@@ -58,9 +61,9 @@ public:
     }
 
     /// Runs one whole quiz; false when an invariant broke (Failure says which).
-    bool RunQuiz(std::int32_t kind, TRiverList list, bool miles, bool manual)
+    bool RunQuiz(TQuizKind kind, TRiverList list, bool miles, bool manual)
     {
-        Context = "kind " + std::to_string(kind) + ", list " + std::to_string(static_cast<int>(list)) +
+        Context = "kind " + std::to_string(static_cast<int>(kind)) + ", list " + std::to_string(static_cast<int>(list)) +
                   (miles ? ", miles" : ", km") + (manual ? ", manual" : ", selection");
         ChooseOptions(list, miles, manual);
         Quiz.SelectKind(kind, Options);
@@ -69,8 +72,8 @@ public:
             return false;
 
         const bool refused =
-            (kind == KindContinent && Quiz.ContinentFilter() != "--") ||
-            (kind == KindCountries && (Quiz.ContinentFilter() == "AU" || Quiz.ContinentFilter() == "NA"));
+            (kind == TQuizKind::Continent && Quiz.ContinentFilter() != "--") ||
+            (kind == TQuizKind::Countries && (Quiz.ContinentFilter() == "AU" || Quiz.ContinentFilter() == "NA"));
         TStepResult result = Quiz.QuestionClick(Options, TAnswer{});
         if (refused) {
             return Check(std::holds_alternative<TRefusal>(result), "the unsuited Start is refused") &&
@@ -182,9 +185,9 @@ private:
             return false;
         AskedPositions.insert(position);
         const TRiver &river = Quiz.Rivers()[position];
-        if (!Check(question->Outflows.has_value() == (Quiz.QuizKind() == KindOutflow && !Options.OutflowManual),
+        if (!Check(question->Outflows.has_value() == (Quiz.QuizKind() == TQuizKind::Outflow && !Options.OutflowManual),
                    "an outflow question with the selection list, and only that, offers outflows") ||
-            !Check(question->Countries.has_value() == (Quiz.QuizKind() == KindCountries),
+            !Check(question->Countries.has_value() == (Quiz.QuizKind() == TQuizKind::Countries),
                    "a drainage-countries question, and only that, offers countries"))
             return false;
         if (question->Outflows)
@@ -195,29 +198,28 @@ private:
                    "the river belongs to the chosen list"))
             return false;
 
-        switch (Quiz.QuizKind()) {
-        case KindLength:
+        switch (*Quiz.QuizKind()) {
+        case TQuizKind::Length:
             return Check(!Shipped || Contains(Lengths.All(), Quiz.CorrectAnswer()),
                          "the length interval is an item of the length list");
-        case KindDrainage:
+        case TQuizKind::DrainageArea:
             return Check(river.DrainageArea != MissingValue, "a drainage question has a drainage area") &&
                    Check(!Shipped || Contains(Drainages.All(), Quiz.CorrectAnswer()),
                          "the drainage interval is an item of the drainage list");
-        case KindDischarge:
+        case TQuizKind::Discharge:
             return Check(river.Discharge != MissingValue, "a discharge question has a discharge") &&
                    Check(!Shipped || Contains(Discharges.All(), Quiz.CorrectAnswer()),
                          "the discharge interval is an item of the discharge list");
-        case KindOutflow:
+        case TQuizKind::Outflow:
             return Check(Quiz.CorrectAnswer() == river.Outflow, "the correct outflow is the river's") &&
                    (Options.OutflowManual || CheckOutflowList(river));
-        case KindContinent:
+        case TQuizKind::Continent:
             return Check(!Shipped || Contains(ContinentItems, Quiz.CorrectAnswer()),
                          "the continent is an item of the continent list");
-        case KindCountries:
+        case TQuizKind::Countries:
             return CheckCountryBoxes(river);
-        default:
-            return Check(false, "a known quiz kind");
         }
+        return Check(false, "a known quiz kind");
     }
 
     bool CheckOutflowList(const TRiver &river)
@@ -266,17 +268,17 @@ private:
             return list.Item(Draw(list.Count()));
         };
         std::string given;
-        switch (Quiz.QuizKind()) {
-        case KindLength:
+        switch (*Quiz.QuizKind()) {
+        case TQuizKind::Length:
             given = answer.Length = pick(Lengths);
             break;
-        case KindDrainage:
+        case TQuizKind::DrainageArea:
             given = answer.Drainage = pick(Drainages);
             break;
-        case KindDischarge:
+        case TQuizKind::Discharge:
             given = answer.Discharge = pick(Discharges);
             break;
-        case KindOutflow:
+        case TQuizKind::Outflow:
             if (Options.OutflowManual) {
                 const std::string typed[] = {Quiz.CorrectAnswer(), FoldAccents(Quiz.CorrectAnswer()),
                                              Quiz.CorrectAnswer() + " ", Upper(Quiz.CorrectAnswer()), ""};
@@ -286,18 +288,18 @@ private:
                 given = answer.Outflow = pick(Outflows);
             }
             break;
-        case KindContinent:
+        case TQuizKind::Continent:
             given = answer.Continent =
                 aimRight ? Quiz.CorrectAnswer() : ContinentItems[Draw(static_cast<int>(ContinentItems.size()))];
             break;
-        case KindCountries:
+        case TQuizKind::Countries:
             for (std::size_t box = 0; box < answer.Checked.size(); ++box)
                 answer.Checked[box] = aimRight ? Quiz.CorrectAnswer()[box] == '1' : Draw(2) == 0;
             for (bool mark : answer.Checked)
                 given += mark ? '1' : '0';
             break;
         }
-        const bool manual = Quiz.QuizKind() == KindOutflow && Options.OutflowManual;
+        const bool manual = Quiz.QuizKind() == TQuizKind::Outflow && Options.OutflowManual;
         const std::string expected = manual ? FoldAccents(Quiz.CorrectAnswer()) : Quiz.CorrectAnswer();
         const bool right = given == expected;
         const std::int32_t correctBefore = Quiz.CorrectCount();
@@ -391,7 +393,7 @@ void TestSoak::wholeQuizzes()
     for (int round = 0; round < rounds; ++round) {
         quiz.SeedRandom(static_cast<std::uint32_t>(round) + 1);
         TSoak soak(quiz, shipped, static_cast<std::uint32_t>(round) * 7919u + 17u);
-        for (std::int32_t kind = KindLength; kind <= KindCountries; ++kind) {
+        for (TQuizKind kind : AllKinds) {
             for (TRiverList list : AllRiverLists) {
                 for (bool miles : {false, true}) {
                     for (bool manual : {false, true}) {

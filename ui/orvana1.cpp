@@ -150,6 +150,12 @@ void TfOrvana1::LoadStoredLayout()
     WidenAnswerFields({ui->cobLength, ui->cobDrainage, ui->cobDischarge, ui->cobOutflow, ui->cobContinent});
 
     DefaultEvalPalette = ui->edEval->palette();
+    const std::pair<QAction *, TQuizKind> quizKinds[] = {
+        {ui->mQuizLength, TQuizKind::Length},   {ui->mQuizDrainage, TQuizKind::DrainageArea},
+        {ui->mQuizDischarge, TQuizKind::Discharge}, {ui->mQuizOutflow, TQuizKind::Outflow},
+        {ui->mQuizContinent, TQuizKind::Continent}, {ui->mQuizCountries, TQuizKind::Countries}};
+    for (const auto &[item, kind] : quizKinds)
+        item->setData(static_cast<int>(kind));
     const std::pair<QAction *, TRiverList> riverLists[] = {
         {ui->mOptionsList25, TRiverList::List25}, {ui->mOptionsList50, TRiverList::List50},
         {ui->mOptionsList100, TRiverList::List100}, {ui->mOptionsListFull, TRiverList::Full},
@@ -251,32 +257,32 @@ void TfOrvana1::FormCreate(std::uint32_t seed)
 
 void TfOrvana1::mQuizLengthClick()
 {
-    SelectQuizKind(KindLength);
+    SelectQuizKind(ui->mQuizLength);
 }
 
 void TfOrvana1::mQuizDrainageClick()
 {
-    SelectQuizKind(KindDrainage);
+    SelectQuizKind(ui->mQuizDrainage);
 }
 
 void TfOrvana1::mQuizDischargeClick()
 {
-    SelectQuizKind(KindDischarge);
+    SelectQuizKind(ui->mQuizDischarge);
 }
 
 void TfOrvana1::mQuizOutflowClick()
 {
-    SelectQuizKind(KindOutflow);
+    SelectQuizKind(ui->mQuizOutflow);
 }
 
 void TfOrvana1::mQuizContinentClick()
 {
-    SelectQuizKind(KindContinent);
+    SelectQuizKind(ui->mQuizContinent);
 }
 
 void TfOrvana1::mQuizCountriesClick()
 {
-    SelectQuizKind(KindCountries);
+    SelectQuizKind(ui->mQuizCountries);
 }
 
 void TfOrvana1::mQuizExitClick()
@@ -379,9 +385,9 @@ void TfOrvana1::btQuestionClick()
     ShowStepResult(Engine.QuestionClick(ReadOptions(), ReadAnswer()));
 }
 
-void TfOrvana1::SelectQuizKind(std::int32_t kind)
+void TfOrvana1::SelectQuizKind(const QAction *item)
 {
-    Engine.SelectKind(kind, ReadOptions());
+    Engine.SelectKind(static_cast<TQuizKind>(item->data().toInt()), ReadOptions());
     ShowNewQuiz();
 }
 
@@ -400,7 +406,7 @@ void TfOrvana1::SelectOutflowEntry(bool manual)
 {
     ui->mOptionsOutFlowManual->setChecked(manual);
     ui->mOptionsOutflowSelection->setChecked(!manual);
-    if (Engine.QuizKind() == KindOutflow) {
+    if (Engine.QuizKind() == TQuizKind::Outflow) {
         if (!manual)
             ShowItems(ui->cobOutflow, TItemList());
         ShowAnswerRow();
@@ -439,17 +445,17 @@ TAnswer TfOrvana1::ReadAnswer() const
 void TfOrvana1::ShowNewQuiz()
 {
     ShowTitle();
-    const std::int32_t kind = Engine.QuizKind();
-    if (kind == KindOutflow && !ui->mOptionsOutFlowManual->isChecked())
+    const std::optional<TQuizKind> kind = Engine.QuizKind();
+    if (kind == TQuizKind::Outflow && !ui->mOptionsOutFlowManual->isChecked())
         ShowItems(ui->cobOutflow, TItemList());
-    if (kind != KindCountries) {
+    if (kind != TQuizKind::Countries) {
         for (QComboBox *combo : QuizCombos)
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     }
     ShowAnswerRow();
-    if (kind == KindCountries && Engine.DataLoaded())
+    if (kind == TQuizKind::Countries && Engine.DataLoaded())
         ShowCountryCaptions(Engine.CountryCaptions());
-    if (kind == KindOutflow && ui->mOptionsOutFlowManual->isChecked())
+    if (kind == TQuizKind::Outflow && ui->mOptionsOutFlowManual->isChecked())
         ui->edOutflow->clear();
     ui->edName->clear();
     ShowEvaluation(Engine.DataLoaded() ? QString() : FromUtf8(DataNotLoadedText), QColor());
@@ -534,20 +540,20 @@ void TfOrvana1::ShowDataNotLoaded()
 void TfOrvana1::ShowAnswerRow()
 {
     // Without the data there is nothing to answer with: no row at all.
-    const std::int32_t kind = Engine.DataLoaded() ? Engine.QuizKind() : 0;
+    const std::optional<TQuizKind> kind = Engine.DataLoaded() ? Engine.QuizKind() : std::nullopt;
     ui->edOutflow->hide();
     for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
-        const bool visible = static_cast<std::int32_t>(i) + 1 == kind;
+        const bool visible = kind && static_cast<std::size_t>(*kind) == i + 1;
         ShowFitted(QuizLabels[i], visible);
         QuizCombos[i]->setVisible(visible);
         if (QuizLabels[i + 5])
             ShowFitted(QuizLabels[i + 5], visible);
     }
-    if (kind == KindOutflow && ui->mOptionsOutFlowManual->isChecked()) {
+    if (kind == TQuizKind::Outflow && ui->mOptionsOutFlowManual->isChecked()) {
         ui->cobOutflow->hide();
         ui->edOutflow->show();
     }
-    const bool countries = kind == KindCountries;
+    const bool countries = kind == TQuizKind::Countries;
     ShowFitted(ui->laCountries, countries);
     for (QCheckBox *box : CountryBoxes)
         ShowFitted(box, countries);

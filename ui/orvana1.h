@@ -69,7 +69,7 @@ private:
     void mHelpAboutClick();
     void btQuestionClick();
 
-    void SelectQuizKind(std::int32_t kind);
+    void SelectQuizKind(const QAction *item);
     void SelectRiverList(QAction *item);
     void SelectOutflowEntry(bool manual);
 
