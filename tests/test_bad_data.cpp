@@ -3,6 +3,7 @@
 
 #include "modal_answers.h"
 
+#include "quiz/quiz_test_view.h"
 #include "ui/error_dialog.h"
 #include "ui/orvana1.h"
 
@@ -321,8 +322,8 @@ void TestBadData::oddButReadable()
 
     const auto boxes = StartWindow(root, {TReply::EndProgram, {}});
     QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].Text + " / " + boxes[0].Informative));
-    const TQuiz &quiz = Window->Quiz();
-    QVERIFY(quiz.DataLoaded());
+    const TQuizTestView quiz(Window->Quiz());
+    QVERIFY(Window->Quiz().DataLoaded());
     QByteArrayList read;
     for (const TRiver &river : quiz.Rivers())
         read << QByteArray::fromStdString(river.Name);

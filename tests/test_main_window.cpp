@@ -2,6 +2,7 @@
 #include "modal_answers.h"
 
 #include "quiz/outflows.h"
+#include "quiz/quiz_test_view.h"
 #include "ui/error_dialog.h"
 #include "ui/help.h"
 #include "ui/orvana1.h"
@@ -436,7 +437,7 @@ void TestMainWindow::tabOrder()
 // Answers the question shown and adds the line the final message's review gives it.
 void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
 {
-    const TQuiz &quiz = Window->Quiz();
+    const TQuizTestView quiz(Window->Quiz());
     const QString correct = QString::fromStdString(quiz.CorrectAnswer());
     QString expected = right ? QStringLiteral("This is correct!") : QStringLiteral("False! Correct answer = ") + correct;
     QColor colour = right ? Green : Red;
@@ -584,7 +585,7 @@ void TestMainWindow::wholeQuiz()
         QVERIFY2(asked.insert(river).second, qPrintable(river + " asked twice"));
 
         // Every typed outflow with an accent is answered in plain letters, for the yellow verdict.
-        const std::string &answer = Window->Quiz().CorrectAnswer();
+        const std::string &answer = Inspect(Window->Quiz()).CorrectAnswer();
         const bool right = number % 3 != 0 || (manual && FoldAccents(answer) != answer);
         correct += right;
         if (number < Questions) {

@@ -2,8 +2,8 @@
 #include "quiz/intervals.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
+#include "quiz/quiz_test_view.h"
 #include "quiz/review.h"
-#include "quiz/score.h"
 #include "quiz_fixture.h"
 #include "river_data/data_error.h"
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <variant>
 
+Q_DECLARE_METATYPE(TAnswerRow)
 Q_DECLARE_METATYPE(TQuizKind)
 Q_DECLARE_METATYPE(TRiverList)
 Q_DECLARE_METATYPE(TRivers)
@@ -66,25 +67,32 @@ TAllContinentData FixtureContinents()
 TQuiz QuizOf(TRivers rivers, TAllContinentData continents = FixtureContinents())
 {
     TQuiz quiz(",");
-    quiz.SetRecords(std::move(rivers), std::move(continents));
+    quiz.Prepare(std::move(rivers), std::move(continents), 1);
     return quiz;
 }
 
-// The window's start-up: start values, the options, then the kind.
-void StartUp(TQuiz &quiz, TQuizKind kind, const TQuizOptions &options, std::uint32_t seed = 1)
+// The settings of the Options menu a test chooses.
+struct TOptions {
+    TRiverList RiverList = TRiverList::List25;
+    bool OutflowManual = false;
+    bool Miles = false;
+};
+
+// The window's start-up: the options, then the kind.
+void StartUp(TQuiz &quiz, TQuizKind kind, const TOptions &options, std::uint32_t seed = 1)
 {
     quiz.SeedRandom(seed);
-    quiz.SetStartValues();
     if (options.Miles)
-        quiz.ChangeLengthUnit(options);
-    quiz.SelectRiverList(options);
-    quiz.SelectKind(kind, options);
+        quiz.ChangeLengthUnit(true);
+    quiz.SelectRiverList(options.RiverList);
+    quiz.SelectOutflowEntry(options.OutflowManual);
+    quiz.SelectKind(kind);
 }
 
 int PositionOf(const TQuiz &quiz, const std::string &name)
 {
-    for (std::size_t i = 0; i < quiz.Rivers().size(); ++i) {
-        if (quiz.Rivers()[i].Name == name)
+    for (std::size_t i = 0; i < Inspect(quiz).Rivers().size(); ++i) {
+        if (Inspect(quiz).Rivers()[i].Name == name)
             return static_cast<int>(i);
     }
     return -1;
@@ -92,7 +100,7 @@ int PositionOf(const TQuiz &quiz, const std::string &name)
 
 int AskedCount(const TQuiz &quiz)
 {
-    return static_cast<int>(std::count(quiz.RiverDone().begin(), quiz.RiverDone().end(), true));
+    return static_cast<int>(std::count(Inspect(quiz).RiverDone().begin(), Inspect(quiz).RiverDone().end(), true));
 }
 
 bool Holds(const TItemList &list, const std::string &text)
@@ -159,17 +167,17 @@ private slots:
     void startUp()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        StartUp(quiz, TQuizKind::Length, TQuizOptions{});
+        StartUp(quiz, TQuizKind::Length, TOptions{});
         QCOMPARE(quiz.Title(), "Orvana quiz: World rivers - River length."s);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QVERIFY(quiz.QuizKind() == TQuizKind::Length);
-        QCOMPARE(quiz.RiversAvailable(), 25);
-        QCOMPARE(quiz.QuestionsOption(), 20);
-        QCOMPARE(quiz.QuestionsTotal(), 20);
-        QCOMPARE(quiz.QuestionNumber(), 0);
+        QVERIFY(Inspect(quiz).QuizKind() == TQuizKind::Length);
+        QCOMPARE(Inspect(quiz).RiversAvailable(), 25);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), 20);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 20);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
         QCOMPARE(quiz.LengthUnit(), "km"s);
-        QCOMPARE(quiz.ContinentFilter(), "--"s);
+        QCOMPARE(Inspect(quiz).ContinentFilter(), "--"s);
         QCOMPARE(quiz.LengthList().Count(), 12);
         QCOMPARE(quiz.LengthList().Item(0), "between 1,000 and 1,500"s);
         QCOMPARE(quiz.LengthList().Selected(), 0);
@@ -212,22 +220,22 @@ private slots:
             LoadRiverDataIn(ORVANA1_TEST_DATA "/engine_loaded", rivers, continents);
             if (QTest::currentTestFailed())
                 return;
-            quiz.SetRecords(std::move(rivers), std::move(continents));
+            quiz.Prepare(std::move(rivers), std::move(continents), 1);
         }
         QCOMPARE(quiz.DataLoaded(), present);
-        QCOMPARE(quiz.RiverDone(), std::vector<bool>(present ? 2 : 0, false));
-        TQuizOptions options;
+        QCOMPARE(Inspect(quiz).RiverDone(), std::vector<bool>(present ? 2 : 0, false));
+        TOptions options;
         options.RiverList = TRiverList::EU;
         StartUp(quiz, TQuizKind::Length, options);
-        const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+        const TStepResult result = quiz.QuestionClick(TAnswer{});
         if (!present) {
             QVERIFY(As<TRefusal>(result));
             QCOMPARE(As<TRefusal>(result)->Message, "The quiz data could not be loaded, so no quiz can start. Put the "
                                                     "data files in place and start Orvana quiz again."s);
             return;
         }
-        QCOMPARE(int(quiz.Rivers().size()), 2);
-        QCOMPARE(quiz.QuestionsTotal(), 2);
+        QCOMPARE(int(Inspect(quiz).Rivers().size()), 2);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 2);
         const TQuestion *question = As<TQuestion>(result);
         QVERIFY(question);
         QVERIFY(question->RiverName == "Rhine" || question->RiverName == "Loire");
@@ -235,6 +243,64 @@ private slots:
     }
 
     // A Quiz menu item prepares a new quiz, also in the middle of one.
+    // The control a quiz is answered with: one per kind, the outflow's by its entry, and none
+    // without the data or before a kind is chosen.
+    void answerRow_data()
+    {
+        QTest::addColumn<TQuizKind>("kind");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<TAnswerRow>("row");
+        QTest::newRow("length") << TQuizKind::Length << false << true << TAnswerRow::Length;
+        QTest::newRow("drainage area") << TQuizKind::DrainageArea << false << true << TAnswerRow::DrainageArea;
+        QTest::newRow("discharge") << TQuizKind::Discharge << false << true << TAnswerRow::Discharge;
+        QTest::newRow("outflow, selection list") << TQuizKind::Outflow << false << true << TAnswerRow::OutflowList;
+        QTest::newRow("outflow, manual entry") << TQuizKind::Outflow << true << true << TAnswerRow::TypedOutflow;
+        QTest::newRow("continent") << TQuizKind::Continent << false << true << TAnswerRow::Continent;
+        QTest::newRow("countries") << TQuizKind::Countries << false << true << TAnswerRow::CountryBoxes;
+        QTest::newRow("manual entry is for outflows only") << TQuizKind::Length << true << true << TAnswerRow::Length;
+        QTest::newRow("no data: no row") << TQuizKind::Countries << false << false << TAnswerRow::None;
+        QTest::newRow("no data, manual outflow: no row") << TQuizKind::Outflow << true << false << TAnswerRow::None;
+    }
+    void answerRow()
+    {
+        QFETCH(TQuizKind, kind);
+        QFETCH(bool, manual);
+        QFETCH(bool, loaded);
+        QFETCH(TAnswerRow, row);
+        TQuiz quiz(",");
+        if (loaded)
+            quiz.Prepare(FortyRivers(), FixtureContinents(), 1);
+        quiz.SelectOutflowEntry(manual);
+        QVERIFY(quiz.AnswerRow() == TAnswerRow::None);
+        quiz.SelectKind(kind);
+        QVERIFY(quiz.AnswerRow() == row);
+    }
+
+    // An answer of the other form than the row reads counts as no answer: a text for the
+    // country boxes as nothing checked, check marks for a list as no selection.
+    void answerOfTheOtherForm()
+    {
+        TQuiz countries = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", {"Nowhere"}));
+        StartUp(countries, TQuizKind::Countries, TOptions{});
+        QVERIFY(Is<TQuestion>(countries.QuestionClick(TAnswer{})));
+        // The river's own country is always one of the candidates.
+        QCOMPARE(std::count(Inspect(countries).CorrectAnswer().begin(), Inspect(countries).CorrectAnswer().end(), '1'), 1);
+        const TStepResult text = countries.QuestionClick(TAnswer("11111"s));
+        QVERIFY(As<TVerdict>(text));
+        QVERIFY(As<TVerdict>(text)->Kind == TVerdictKind::False);
+        QCOMPARE(countries.Review().back().Given, ""s);
+        QCOMPARE(countries.Review().back().Correct, "Nowhere"s);
+
+        TQuiz continent = OneRiverQuiz(MakeRiver("Nile", "AF"));
+        StartUp(continent, TQuizKind::Continent, TOptions{});
+        QVERIFY(Is<TQuestion>(continent.QuestionClick(TAnswer{})));
+        const TStepResult marks = continent.QuestionClick(TAnswer(TCountryChecks{true, true, true, true, true}));
+        QVERIFY(As<TVerdict>(marks));
+        QCOMPARE(As<TVerdict>(marks)->Text, "False! Correct answer = Africa"s);
+        QCOMPARE(continent.Review().back().Given, ""s);
+    }
+
     void newQuiz_data()
     {
         QTest::addColumn<TQuizKind>("kind");
@@ -250,20 +316,20 @@ private slots:
         QFETCH(TQuizKind, kind);
         QFETCH(bool, manual);
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = manual;
         StartUp(quiz, TQuizKind::Countries, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        QVERIFY(Is<TVerdict>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        QVERIFY(Is<TVerdict>(quiz.QuestionClick(TAnswer{})));
         quiz.SetQuestionsOption("30");
 
-        quiz.SelectKind(kind, options);
-        QVERIFY(quiz.QuizKind() == kind);
+        quiz.SelectKind(kind);
+        QVERIFY(Inspect(quiz).QuizKind() == kind);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionsTotal(), 30);
-        QCOMPARE(quiz.QuestionNumber(), 0);
-        QCOMPARE(quiz.CorrectCount(), 0);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 30);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).CorrectCount(), 0);
         QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
         QCOMPARE(Cells(quiz), (QStringList{"", "", "", ""}));
         if (kind == TQuizKind::Countries) {
@@ -322,22 +388,22 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, message);
         TQuiz quiz = loaded ? QuizOf(FortyRivers()) : TQuiz(",");
-        TQuizOptions options;
+        TOptions options;
         StartUp(quiz, TQuizKind::Length, options);
         if (loaded)
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         options.RiverList = list;
-        quiz.SelectRiverList(options);
+        quiz.SelectRiverList(options.RiverList);
         quiz.SetQuestionsOption("40");
-        quiz.SelectKind(kind, options);
+        quiz.SelectKind(kind);
 
-        const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+        const TStepResult result = quiz.QuestionClick(TAnswer{});
         QVERIFY(As<TRefusal>(result));
         QCOMPARE(Q(As<TRefusal>(result)->Message), message);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionsTotal(), 40);
-        QCOMPARE(quiz.QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 40);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
         QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
         QCOMPARE(AskedCount(quiz), loaded ? 1 : 0);
     }
@@ -356,13 +422,13 @@ private slots:
         QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = list;
         StartUp(quiz, kind, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QVERIFY(quiz.Step() == TQuizStep::Answer);
         QVERIFY(quiz.Running());
-        QCOMPARE(quiz.QuestionNumber(), 1);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
     }
 
     void questionsOption_data()
@@ -386,8 +452,7 @@ private slots:
         QFETCH(QString, confirmed);
         QFETCH(int, option);
         QFETCH(bool, fails);
-        TQuiz quiz(",");
-        quiz.SetStartValues();
+        TQuiz quiz = QuizOf(TRivers{});
         bool failed = false;
         try {
             quiz.SetQuestionsOption(S(confirmed));
@@ -396,21 +461,21 @@ private slots:
             QCOMPARE(QString(error.what()), "\"" + confirmed + "\" is an invalid integer");
         }
         QCOMPARE(failed, fails);
-        QCOMPARE(quiz.QuestionsOption(), option);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), option);
     }
 
     // The box proposes the number of the current quiz, which Start may have lowered.
     void proposedQuestions()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = TRiverList::EU;
         StartUp(quiz, TQuizKind::Length, options);
         QCOMPARE(quiz.ProposedQuestions(), "20"s);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QCOMPARE(quiz.ProposedQuestions(), "7"s);
         quiz.SetQuestionsOption(quiz.ProposedQuestions());
-        QCOMPARE(quiz.QuestionsOption(), 10);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), 10);
     }
 
     void riverList_data()
@@ -436,27 +501,24 @@ private slots:
         QFETCH(int, available);
         QFETCH(QString, title);
         TQuiz quiz = QuizOf(FortyRivers());
-        StartUp(quiz, kind, TQuizOptions{});
-        TQuizOptions options;
+        StartUp(quiz, kind, TOptions{});
+        TOptions options;
         options.RiverList = list;
-        quiz.SelectRiverList(options);
-        QCOMPARE(Q(quiz.ContinentFilter()), filter);
-        QCOMPARE(quiz.RiversAvailable(), available);
+        quiz.SelectRiverList(options.RiverList);
+        QCOMPARE(Q(Inspect(quiz).ContinentFilter()), filter);
+        QCOMPARE(Inspect(quiz).RiversAvailable(), available);
         QCOMPARE(Q(quiz.Title()), title);
-        QCOMPARE(quiz.QuestionsTotal(), 20);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 20);
     }
 
     void lengthUnitToggles()
     {
         TQuiz quiz(".");
-        quiz.SetStartValues();
-        TQuizOptions options;
-        options.Miles = true;
-        quiz.ChangeLengthUnit(options);
+        quiz.Prepare(TRivers{}, EmptyContinents(), 1);
+        quiz.ChangeLengthUnit(true);
         QCOMPARE(quiz.LengthUnit(), "mi"s);
         QCOMPARE(quiz.LengthList().Item(0), "between 600 and 900"s);
-        options.Miles = false;
-        quiz.ChangeLengthUnit(options);
+        quiz.ChangeLengthUnit(false);
         QCOMPARE(quiz.LengthUnit(), "km"s);
         QCOMPARE(quiz.LengthList().Item(0), "between 1.000 and 1.500"s);
         QCOMPARE(quiz.LengthList().Selected(), 0);
@@ -510,13 +572,13 @@ private slots:
 
         for (std::uint32_t seed : {1u, 2u, 977u}) {
             TQuiz quiz = QuizOf(FortyRivers());
-            TQuizOptions options;
+            TOptions options;
             options.RiverList = list;
             options.OutflowManual = manual;
             options.Miles = miles;
             StartUp(quiz, kind, options, seed);
             quiz.SetQuestionsOption(std::to_string(option));
-            quiz.SelectKind(kind, options);
+            quiz.SelectKind(kind);
             const TItemList lengths = quiz.LengthList();
             const TItemList drainages = quiz.DrainageList();
             const TItemList discharges = quiz.DischargeList();
@@ -526,20 +588,20 @@ private slots:
             bool ended = false;
             for (int number = 1; number <= total && !ended; ++number) {
                 // Ask.
-                const TStepResult asking = quiz.QuestionClick(options, TAnswer{});
+                const TStepResult asking = quiz.QuestionClick(TAnswer{});
                 const TQuestion *question = As<TQuestion>(asking);
                 QVERIFY(question);
                 QVERIFY(quiz.Step() == TQuizStep::Answer);
                 QVERIFY(quiz.Running());
-                QCOMPARE(quiz.QuestionsTotal(), total);
+                QCOMPARE(Inspect(quiz).QuestionsTotal(), total);
                 QCOMPARE(Q(quiz.EvalLabel()), QString("Evaluation (%1/%2):").arg(number).arg(total));
                 QCOMPARE(question->Outflows.has_value(), kind == TQuizKind::Outflow && !manual);
                 QCOMPARE(question->Countries.has_value(), kind == TQuizKind::Countries);
                 const int position = PositionOf(quiz, question->RiverName);
                 QVERIFY2(position >= 0, question->RiverName.c_str());
                 QVERIFY2(asked.insert(position).second, "a river is asked twice");
-                const TRiver &river = quiz.Rivers()[position];
-                QVERIFY(!IsRiverExcluded(position, river.Continent, quiz.ContinentFilter(), list));
+                const TRiver &river = Inspect(quiz).Rivers()[position];
+                QVERIFY(!IsRiverExcluded(position, river.Continent, Inspect(quiz).ContinentFilter(), list));
                 QVERIFY(kind != TQuizKind::DrainageArea || river.DrainageArea != MissingValue);
                 QVERIFY(kind != TQuizKind::Discharge || river.Discharge != MissingValue);
 
@@ -550,23 +612,23 @@ private slots:
                 case TQuizKind::Length:
                     expected = miles ? LengthInterval(1, river.LengthMi, ",") : LengthInterval(0, river.LengthKm, ",");
                     QVERIFY(Holds(lengths, expected));
-                    answer.Length = answerRight ? expected : OtherItem(lengths, expected);
+                    answer = answerRight ? expected : OtherItem(lengths, expected);
                     break;
                 case TQuizKind::DrainageArea:
                     expected = DrainageInterval(river.DrainageArea, ",");
                     QVERIFY(Holds(drainages, expected));
-                    answer.Drainage = answerRight ? expected : OtherItem(drainages, expected);
+                    answer = answerRight ? expected : OtherItem(drainages, expected);
                     break;
                 case TQuizKind::Discharge:
                     expected = DischargeInterval(river.Discharge, ",");
                     QVERIFY(Holds(discharges, expected));
-                    answer.Discharge = answerRight ? expected : OtherItem(discharges, expected);
+                    answer = answerRight ? expected : OtherItem(discharges, expected);
                     break;
                 case TQuizKind::Outflow:
                     expected = river.Outflow;
                     if (manual) {
                         // Typed without accents on odd questions, as written on even ones.
-                        answer.TypedOutflow = !answerRight       ? "Nowhere"
+                        answer = !answerRight       ? "Nowhere"
                                               : number % 2 == 1 ? FoldAccents(expected)
                                                                 : expected;
                     } else {
@@ -578,13 +640,13 @@ private slots:
                         QVERIFY(!Holds(outflows, river.Name));
                         QVERIFY(std::is_sorted(items.begin(), items.end()));
                         QCOMPARE(std::set<std::string>(items.begin(), items.end()).size(), std::size_t(10));
-                        answer.Outflow = answerRight ? expected : OtherItem(outflows, expected);
+                        answer = answerRight ? expected : OtherItem(outflows, expected);
                     }
                     break;
                 case TQuizKind::Continent:
                     expected = ContinentNameOf(river.Continent);
                     QVERIFY(!expected.empty());
-                    answer.Continent = answerRight ? expected : "Europe/Asia";
+                    answer = answerRight ? expected : "Europe/Asia";
                     break;
                 case TQuizKind::Countries: {
                     QVERIFY(*question->Countries == quiz.CountryCaptions());
@@ -597,14 +659,14 @@ private slots:
                     std::string pattern = expected;
                     if (!answerRight)
                         pattern[0] = pattern[0] == '1' ? '0' : '1';
-                    answer.Checked = ChecksOf(pattern);
+                    answer = ChecksOf(pattern);
                     break;
                 }
                 }
-                QCOMPARE(quiz.CorrectAnswer(), expected);
+                QCOMPARE(Inspect(quiz).CorrectAnswer(), expected);
 
                 // Judge.
-                const TStepResult judging = quiz.QuestionClick(options, answer);
+                const TStepResult judging = quiz.QuestionClick(answer);
                 const TVerdict *verdict = As<TVerdict>(judging);
                 QVERIFY(verdict);
                 if (answerRight) {
@@ -623,10 +685,10 @@ private slots:
                     else
                         QVERIFY(Q(verdict->Text).startsWith("False! Correct answer = "));
                 }
-                QVERIFY(0 <= quiz.CorrectCount() && quiz.CorrectCount() <= quiz.QuestionNumber() &&
-                        quiz.QuestionNumber() <= quiz.QuestionsTotal() &&
-                        quiz.QuestionsTotal() <= quiz.RiversAvailable());
-                QCOMPARE(quiz.CorrectCount(), right);
+                QVERIFY(0 <= Inspect(quiz).CorrectCount() && Inspect(quiz).CorrectCount() <= Inspect(quiz).QuestionNumber() &&
+                        Inspect(quiz).QuestionNumber() <= Inspect(quiz).QuestionsTotal() &&
+                        Inspect(quiz).QuestionsTotal() <= Inspect(quiz).RiversAvailable());
+                QCOMPARE(Inspect(quiz).CorrectCount(), right);
                 const QStringList cells = Cells(quiz);
                 for (const QString &cell : cells)
                     QCOMPARE(cell.size(), 5);
@@ -650,9 +712,9 @@ private slots:
             QCOMPARE(AskedCount(quiz), total);
 
             // The next Start clears the asked flags, so the same rivers can come again.
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
             QVERIFY(quiz.Step() == TQuizStep::Answer);
-            QCOMPARE(quiz.QuestionNumber(), 1);
+            QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
             QCOMPARE(AskedCount(quiz), 1);
         }
     }
@@ -687,16 +749,14 @@ private slots:
         QFETCH(TVerdictKind, kind);
         QFETCH(QString, text);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Main", "EU", 3000, 1900, 1, 1, S(outflow)));
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = true;
         StartUp(quiz, TQuizKind::Outflow, options);
-        const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+        const TStepResult asked = quiz.QuestionClick(TAnswer{});
         QVERIFY(As<TQuestion>(asked));
         QCOMPARE(As<TQuestion>(asked)->RiverName, "Main"s);
-        QCOMPARE(quiz.QuestionsTotal(), 1);
-        TAnswer answer;
-        answer.TypedOutflow = S(typed);
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 1);
+        const TStepResult judged = quiz.QuestionClick(TAnswer(S(typed)));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -743,19 +803,17 @@ private slots:
         TAllContinentData continents = FixtureContinents();
         continents[5].Countries = Texts(continentList);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", Texts(own)), continents);
-        TQuizOptions options;
+        TOptions options;
         StartUp(quiz, TQuizKind::Countries, options);
-        const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+        const TStepResult asked = quiz.QuestionClick(TAnswer{});
         const TQuestion *question = As<TQuestion>(asked);
         QVERIFY(question && question->Countries);
         QStringList shown;
         for (const std::string &caption : *question->Countries)
             shown << Q(caption);
         QCOMPARE(shown, captions);
-        QCOMPARE(Q(quiz.CorrectAnswer()), pattern);
-        TAnswer answer;
-        answer.Checked = ChecksOf(S(checked));
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        QCOMPARE(Q(Inspect(quiz).CorrectAnswer()), pattern);
+        const TStepResult judged = quiz.QuestionClick(TAnswer(ChecksOf(S(checked))));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -781,12 +839,10 @@ private slots:
         QFETCH(TVerdictKind, kind);
         QFETCH(QString, text);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Any", S(code)));
-        TQuizOptions options;
+        TOptions options;
         StartUp(quiz, TQuizKind::Continent, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        TAnswer answer;
-        answer.Continent = S(given);
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        const TStepResult judged = quiz.QuestionClick(TAnswer(S(given)));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -814,17 +870,15 @@ private slots:
         TRivers rivers = FortyRivers();
         rivers.resize(answers.size());
         TQuiz quiz = QuizOf(rivers);
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = TRiverList::Full;
         StartUp(quiz, TQuizKind::Continent, options);
         quiz.SetQuestionsOption("40");
-        quiz.SelectKind(TQuizKind::Continent, options);
+        quiz.SelectKind(TQuizKind::Continent);
         bool over = false;
         for (const QChar mark : answers) {
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-            TAnswer answer;
-            answer.Continent = mark == '1' ? quiz.CorrectAnswer() : "Europe/Asia";
-            const TStepResult judged = quiz.QuestionClick(options, answer);
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+            const TStepResult judged = quiz.QuestionClick(TAnswer(mark == '1' ? Inspect(quiz).CorrectAnswer() : "Europe/Asia"s));
             QVERIFY(As<TVerdict>(judged));
             over = As<TVerdict>(judged)->QuizOver;
         }
@@ -832,7 +886,7 @@ private slots:
         QVERIFY(over);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         // The score stays until the next Start.
-        quiz.SelectRiverList(options);
+        quiz.SelectRiverList(options.RiverList);
         QCOMPARE(Cells(quiz), cells);
     }
 
@@ -873,29 +927,29 @@ private slots:
         QFETCH(int, lowest);
         QFETCH(int, highest);
         TQuiz quiz = QuizOf(rivers);
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = list;
         StartUp(quiz, kind, options);
-        TStepResult result = quiz.QuestionClick(options, TAnswer{});
-        QCOMPARE(quiz.QuestionsTotal(), total);
+        TStepResult result = quiz.QuestionClick(TAnswer{});
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), total);
         if (total == 0) {
             QVERIFY(As<TNothingToAsk>(result));
             QVERIFY(quiz.Step() == TQuizStep::Start);
             QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
             QVERIFY(quiz.Running());
-            QCOMPARE(quiz.QuestionNumber(), 0);
+            QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
             return;
         }
         std::set<int> asked;
         for (int number = 1; number <= total; ++number) {
             if (number > 1)
-                result = quiz.QuestionClick(options, TAnswer{});
+                result = quiz.QuestionClick(TAnswer{});
             const TQuestion *question = As<TQuestion>(result);
             QVERIFY(question);
             const int position = PositionOf(quiz, question->RiverName);
             QVERIFY(position >= lowest && position <= highest);
             QVERIFY(asked.insert(position).second);
-            result = quiz.QuestionClick(options, TAnswer{});
+            result = quiz.QuestionClick(TAnswer{});
             QVERIFY(As<TVerdict>(result));
         }
         QVERIFY(As<TVerdict>(result)->QuizOver);
@@ -965,26 +1019,20 @@ private slots:
         TAllContinentData continents = FixtureContinents();
         continents[5].Countries = {"Peru", "Chile", "Bolivia", "Ecuador", "Brazil"};
         TQuiz quiz = QuizOf(rivers, continents);
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = manual;
         StartUp(quiz, kind, options);
         QVERIFY(quiz.Review().empty());
 
         QStringList expected;
         for (int number = 1; number <= int(rivers.size()); ++number) {
-            const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+            const TStepResult asked = quiz.QuestionClick(TAnswer{});
             const TQuestion *question = As<TQuestion>(asked);
             QVERIFY(question);
             const int position = PositionOf(quiz, question->RiverName);
             const std::string given = S(answers[position]);
-            TAnswer answer;
-            answer.Length = given;
-            answer.Outflow = given;
-            answer.TypedOutflow = given;
-            answer.Continent = given;
-            if (kind == TQuizKind::Countries)
-                answer.Checked = ChecksOf(given);
-            const TStepResult judged = quiz.QuestionClick(options, answer);
+            const TAnswer answer = kind == TQuizKind::Countries ? TAnswer(ChecksOf(given)) : TAnswer(given);
+            const TStepResult judged = quiz.QuestionClick(answer);
             const TVerdict *verdict = As<TVerdict>(judged);
             QVERIFY(verdict);
             QCOMPARE(int(quiz.Review().size()), number);
@@ -995,12 +1043,12 @@ private slots:
         QCOMPARE(Q(ReviewText(quiz.Review())), expected.join('\n'));
 
         // The next Start begins a new review; a new quiz leaves none.
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QVERIFY(quiz.Review().empty());
-        QVERIFY(Is<TVerdict>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TVerdict>(quiz.QuestionClick(TAnswer{})));
         QCOMPARE(int(quiz.Review().size()), 1);
         QVERIFY(Q(ReviewLine(1, quiz.Review()[0])).startsWith("1. "));
-        quiz.SelectKind(kind, options);
+        quiz.SelectKind(kind);
         QVERIFY(quiz.Review().empty());
         QCOMPARE(ReviewText(quiz.Review()), ""s);
     }
@@ -1010,14 +1058,14 @@ private slots:
     {
         auto run = [](std::uint32_t seed) {
             TQuiz quiz = QuizOf(FortyRivers());
-            TQuizOptions options;
+            TOptions options;
             StartUp(quiz, TQuizKind::Countries, options, seed);
             QStringList shown;
             for (int number = 0; number < 20; ++number) {
-                const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+                const TStepResult result = quiz.QuestionClick(TAnswer{});
                 if (const TQuestion *question = As<TQuestion>(result))
-                    shown << Q(question->RiverName) << Q(quiz.CorrectAnswer()) << Q((*question->Countries)[0]);
-                quiz.QuestionClick(options, TAnswer{});
+                    shown << Q(question->RiverName) << Q(Inspect(quiz).CorrectAnswer()) << Q((*question->Countries)[0]);
+                quiz.QuestionClick(TAnswer{});
             }
             return shown;
         };
@@ -1030,21 +1078,21 @@ private slots:
     void abandonQuiz()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         StartUp(quiz, TQuizKind::Length, options);
-        quiz.QuestionClick(options, TAnswer{});
-        quiz.QuestionClick(options, TAnswer{});
-        quiz.QuestionClick(options, TAnswer{});
-        QCOMPARE(quiz.QuestionNumber(), 2);
-        quiz.SelectKind(TQuizKind::Discharge, options);
+        quiz.QuestionClick(TAnswer{});
+        quiz.QuestionClick(TAnswer{});
+        quiz.QuestionClick(TAnswer{});
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 2);
+        quiz.SelectKind(TQuizKind::Discharge);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionNumber(), 0);
-        QCOMPARE(quiz.CorrectCount(), 0);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).CorrectCount(), 0);
         QCOMPARE(Cells(quiz), (QStringList{"", "", "", ""}));
         QCOMPARE(quiz.Title(), "Orvana quiz: World rivers - Average discharge."s);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        QCOMPARE(quiz.QuestionNumber(), 1);
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
         QCOMPARE(quiz.EvalLabel(), "Evaluation (1/20):"s);
     }
 };

@@ -4,6 +4,7 @@
 
 #include "quiz/intervals.h"
 #include "quiz/item_list.h"
+#include "quiz/quiz_test_view.h"
 #include "ui/final_message.h"
 #include "ui/help.h"
 #include "ui/orvana1.h"
@@ -340,7 +341,7 @@ void TestWindowUsability::controlsShowTheirText()
     for (int step = 0; step < steps; ++step)
         QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton);
     if (questions > 0)
-        QVERIFY2(Find<QLabel>("laEval")->text().contains(QStringLiteral("/%1)").arg(Window->Quiz().QuestionsTotal())),
+        QVERIFY2(Find<QLabel>("laEval")->text().contains(QStringLiteral("/%1)").arg(Inspect(Window->Quiz()).QuestionsTotal())),
                  qPrintable(Find<QLabel>("laEval")->text()));
     VerifyControlsShowTheirText(Window.get());
 }
@@ -351,8 +352,8 @@ void TestWindowUsability::shippedDataFits()
     const QString root = QStringLiteral(ORVANA1_SOURCE_DIR);
     QVERIFY(QFile::exists(root + "/data/rivers.txt"));
     CreateWindow(root);
-    const TQuiz &quiz = Window->Quiz();
-    QVERIFY(quiz.DataLoaded());
+    const TQuizTestView quiz(Window->Quiz());
+    QVERIFY(Window->Quiz().DataLoaded());
 
     // An outflow list holds the river's outflow and names from its continent's outflow list.
     std::set<std::string> outflows;
@@ -463,17 +464,17 @@ void TestWindowUsability::returnInTypedOutflow()
     QCOMPARE(button->text(), QStringLiteral("Answer"));
     const QString river = Find<QLineEdit>("edName")->text();
     typed->setFocus();
-    QTest::keyClicks(typed, QString::fromStdString(Window->Quiz().CorrectAnswer()));
+    QTest::keyClicks(typed, QString::fromStdString(Inspect(Window->Quiz()).CorrectAnswer()));
     QTest::keyClick(typed, static_cast<Qt::Key>(key), keys);
     QCOMPARE(Find<QLineEdit>("edEval")->text(), QStringLiteral("This is correct!"));
     QCOMPARE(button->text(), QStringLiteral("Question"));
-    QCOMPARE(Window->Quiz().CorrectCount(), 1);
+    QCOMPARE(Inspect(Window->Quiz()).CorrectCount(), 1);
 
     // Now the button asks: Return in the box leaves that to the button.
     QTest::keyClick(typed, static_cast<Qt::Key>(key), keys);
     QCOMPARE(button->text(), QStringLiteral("Question"));
     QCOMPARE(Find<QLineEdit>("edName")->text(), river);
-    QCOMPARE(Window->Quiz().QuestionNumber(), 1);
+    QCOMPARE(Inspect(Window->Quiz()).QuestionNumber(), 1);
 }
 
 void TestWindowUsability::returnOnHelpClose()

@@ -91,6 +91,28 @@ void SetLabelText(QLabel *label, const QString &text)
         FitWidthToText(label);
 }
 
+// The line of QuizLabels and QuizCombos the row stands on; -1 for the rows without a list.
+int AnswerLine(TAnswerRow row)
+{
+    switch (row) {
+    case TAnswerRow::Length:
+        return 0;
+    case TAnswerRow::DrainageArea:
+        return 1;
+    case TAnswerRow::Discharge:
+        return 2;
+    case TAnswerRow::OutflowList:
+    case TAnswerRow::TypedOutflow:
+        return 3;
+    case TAnswerRow::Continent:
+        return 4;
+    case TAnswerRow::None:
+    case TAnswerRow::CountryBoxes:
+        break;
+    }
+    return -1;
+}
+
 QString ReplaceFirst(QString text, QChar from, QChar to)
 {
     const qsizetype at = text.indexOf(from);
@@ -245,13 +267,10 @@ void TfOrvana1::FormCreate(std::uint32_t seed)
     TRivers rivers;
     TAllContinentData continents;
     LoadRiverData(rivers, continents);
-    Engine.SetRecords(std::move(rivers), std::move(continents));
-
-    Engine.SetStartValues();
+    Engine.Prepare(std::move(rivers), std::move(continents), seed);
     ShowItems(ui->cobDrainage, Engine.DrainageList());
     ShowItems(ui->cobDischarge, Engine.DischargeList());
     ShowItems(ui->cobLength, Engine.LengthList());
-    Engine.SeedRandom(seed);
     ui->mQuizLength->trigger();
 }
 
@@ -362,7 +381,7 @@ void TfOrvana1::mOptionsOutflowSelectionClick()
 void TfOrvana1::mOptionsMilesClick()
 {
     ui->mOptionsMiles->setChecked(!ui->mOptionsMiles->isChecked());
-    Engine.ChangeLengthUnit(ReadOptions());
+    Engine.ChangeLengthUnit(ui->mOptionsMiles->isChecked());
     ShowLengthUnit();
 }
 
@@ -382,12 +401,12 @@ void TfOrvana1::mHelpAboutClick()
 
 void TfOrvana1::btQuestionClick()
 {
-    ShowStepResult(Engine.QuestionClick(ReadOptions(), ReadAnswer()));
+    ShowStepResult(Engine.QuestionClick(ReadAnswer()));
 }
 
 void TfOrvana1::SelectQuizKind(const QAction *item)
 {
-    Engine.SelectKind(static_cast<TQuizKind>(item->data().toInt()), ReadOptions());
+    Engine.SelectKind(static_cast<TQuizKind>(item->data().toInt()));
     ShowNewQuiz();
 }
 
@@ -398,7 +417,7 @@ void TfOrvana1::SelectRiverList(QAction *item)
         if (listItem->data().isValid())
             listItem->setChecked(listItem == item);
     }
-    Engine.SelectRiverList(ReadOptions());
+    Engine.SelectRiverList(static_cast<TRiverList>(item->data().toInt()));
     ShowTitle();
 }
 
@@ -406,56 +425,43 @@ void TfOrvana1::SelectOutflowEntry(bool manual)
 {
     ui->mOptionsOutFlowManual->setChecked(manual);
     ui->mOptionsOutflowSelection->setChecked(!manual);
-    if (Engine.QuizKind() == TQuizKind::Outflow) {
-        if (!manual)
-            ShowItems(ui->cobOutflow, TItemList());
+    Engine.SelectOutflowEntry(manual);
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::OutflowList)
+        ShowItems(ui->cobOutflow, TItemList());
+    if (row == TAnswerRow::OutflowList || row == TAnswerRow::TypedOutflow)
         ShowAnswerRow();
-    }
-}
-
-TQuizOptions TfOrvana1::ReadOptions() const
-{
-    TQuizOptions options;
-    const QList<QAction *> listItems = ui->mOptionsList->actions();
-    for (const QAction *item : listItems) {
-        if (item->isChecked() && item->data().isValid()) {
-            options.RiverList = static_cast<TRiverList>(item->data().toInt());
-            break;
-        }
-    }
-    options.OutflowManual = ui->mOptionsOutFlowManual->isChecked();
-    options.Miles = ui->mOptionsMiles->isChecked();
-    return options;
 }
 
 TAnswer TfOrvana1::ReadAnswer() const
 {
-    TAnswer answer;
-    answer.Length = SelectedText(ui->cobLength);
-    answer.Drainage = SelectedText(ui->cobDrainage);
-    answer.Discharge = SelectedText(ui->cobDischarge);
-    answer.Outflow = SelectedText(ui->cobOutflow);
-    answer.Continent = SelectedText(ui->cobContinent);
-    answer.TypedOutflow = ui->edOutflow->text().toStdString();
-    for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
-        answer.Checked[i] = CountryBoxes[i]->isChecked();
-    return answer;
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::CountryBoxes) {
+        TCountryChecks checked{};
+        for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
+            checked[i] = CountryBoxes[i]->isChecked();
+        return checked;
+    }
+    if (row == TAnswerRow::TypedOutflow)
+        return ui->edOutflow->text().toStdString();
+    const int line = AnswerLine(row);
+    return line < 0 ? std::string() : SelectedText(QuizCombos[static_cast<std::size_t>(line)]);
 }
 
 void TfOrvana1::ShowNewQuiz()
 {
     ShowTitle();
-    const std::optional<TQuizKind> kind = Engine.QuizKind();
-    if (kind == TQuizKind::Outflow && !ui->mOptionsOutFlowManual->isChecked())
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::OutflowList)
         ShowItems(ui->cobOutflow, TItemList());
-    if (kind != TQuizKind::Countries) {
+    if (row != TAnswerRow::CountryBoxes) {
         for (QComboBox *combo : QuizCombos)
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     }
     ShowAnswerRow();
-    if (kind == TQuizKind::Countries && Engine.DataLoaded())
+    if (row == TAnswerRow::CountryBoxes)
         ShowCountryCaptions(Engine.CountryCaptions());
-    if (kind == TQuizKind::Outflow && ui->mOptionsOutFlowManual->isChecked())
+    if (row == TAnswerRow::TypedOutflow)
         ui->edOutflow->clear();
     ui->edName->clear();
     ShowEvaluation(Engine.DataLoaded() ? QString() : FromUtf8(DataNotLoadedText), QColor());
@@ -539,21 +545,21 @@ void TfOrvana1::ShowDataNotLoaded()
 
 void TfOrvana1::ShowAnswerRow()
 {
-    // Without the data there is nothing to answer with: no row at all.
-    const std::optional<TQuizKind> kind = Engine.DataLoaded() ? Engine.QuizKind() : std::nullopt;
+    const TAnswerRow row = Engine.AnswerRow();
+    const int line = AnswerLine(row);
     ui->edOutflow->hide();
     for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
-        const bool visible = kind && static_cast<std::size_t>(*kind) == i + 1;
+        const bool visible = static_cast<int>(i) == line;
         ShowFitted(QuizLabels[i], visible);
         QuizCombos[i]->setVisible(visible);
         if (QuizLabels[i + 5])
             ShowFitted(QuizLabels[i + 5], visible);
     }
-    if (kind == TQuizKind::Outflow && ui->mOptionsOutFlowManual->isChecked()) {
+    if (row == TAnswerRow::TypedOutflow) {
         ui->cobOutflow->hide();
         ui->edOutflow->show();
     }
-    const bool countries = kind == TQuizKind::Countries;
+    const bool countries = row == TAnswerRow::CountryBoxes;
     ShowFitted(ui->laCountries, countries);
     for (QCheckBox *box : CountryBoxes)
         ShowFitted(box, countries);

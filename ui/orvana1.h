@@ -73,7 +73,7 @@ private:
     void SelectRiverList(QAction *item);
     void SelectOutflowEntry(bool manual);
 
-    TQuizOptions ReadOptions() const;
+    /// The answer as the engine's answer row shows it.
     TAnswer ReadAnswer() const;
 
     // One renderer for each thing the engine did; each reads the rest through its getters.
