@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(Q(StepCaption(step)), caption);
     }
 
-    // The records the window loads reach the engine through SetRecords, which sizes the asked
+    // The records the window loads reach the engine through Prepare, which sizes the asked
     // flags; without them no quiz starts.
     void recordsHandedOver_data()
     {
