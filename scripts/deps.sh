@@ -21,8 +21,15 @@ orvana1_apt() {
 # fonts-liberation2: an Arial-wide face, so the fixed-width answer lists of the main window fit.
 ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
-# scripts/fuzz: libFuzzer and its sanitizer runtimes come with clang.
-ORVANA1_FUZZ_TOOLS=(clang libclang-rt-14-dev)
+# scripts/fuzz builds no Qt: CMake and make, and clang, with which libFuzzer and its sanitizer
+# runtimes come.
+ORVANA1_FUZZ_TOOLS=(cmake make clang libclang-rt-14-dev)
+
+# scripts/bench: Google Benchmark.
+ORVANA1_BENCH_TOOLS=(libbenchmark-dev)
+
+# scripts/render-icons: the SVG renderer.
+ORVANA1_ICON_TOOLS=(librsvg2-bin)
 
 # scripts/package: dpkg-shlibdeps (dpkg-dev) computes the libraries the package depends on;
 # CPack uses file to find the binaries it scans.
