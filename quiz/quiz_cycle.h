@@ -34,7 +34,7 @@ struct TRefusal {
     std::string Message;
 };
 
-/// A quiz started but has no river to ask.
+/// Start found nothing to ask: no river for the quiz, or no kind chosen yet.
 struct TNothingToAsk {};
 
 /// A question was asked: the river, and the candidates when the kind offers them.

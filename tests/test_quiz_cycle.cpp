@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
@@ -24,6 +25,11 @@ Q_DECLARE_METATYPE(TVerdictKind)
 namespace {
 
 using namespace std::string_literals;
+
+// The continent answer of a river, by its code.
+const std::map<std::string, std::string> NameOfContinent = {
+    {"AF", "Africa"}, {"AS", "Asia"},          {"AU", "Australia"},
+    {"EU", "Europe"}, {"NA", "North America"}, {"SA", "South America"}};
 
 std::string OutflowOf(int continent, int k)
 {
@@ -644,7 +650,7 @@ private slots:
                     }
                     break;
                 case TQuizKind::Continent:
-                    expected = ContinentNameOf(river.Continent);
+                    expected = NameOfContinent.at(river.Continent);
                     QVERIFY(!expected.empty());
                     answer = answerRight ? expected : "Europe/Asia";
                     break;
