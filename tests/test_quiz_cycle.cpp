@@ -279,6 +279,11 @@ private slots:
             quiz.Prepare(FortyRivers(), FixtureContinents(), 1);
         quiz.SelectOutflowEntry(manual);
         QVERIFY(quiz.AnswerRow() == TAnswerRow::None);
+        // Nor is there anything to ask before a kind is chosen.
+        if (loaded) {
+            QVERIFY(Is<TNothingToAsk>(quiz.QuestionClick(TAnswer{})));
+            QVERIFY(quiz.Step() == TQuizStep::Start && !quiz.Running());
+        }
         quiz.SelectKind(kind);
         QVERIFY(quiz.AnswerRow() == row);
     }
