@@ -31,6 +31,11 @@ ORVANA1_BENCH_TOOLS=(libbenchmark-dev)
 # scripts/render-icons: the SVG renderer.
 ORVANA1_ICON_TOOLS=(librsvg2-bin)
 
+# scripts/make-map: the Natural Earth archives the map material is made from are 7z files; only
+# the generator and CI's byte-for-byte regeneration test need 7z, not the build nor the package
+# (the test is skipped without it).
+ORVANA1_MAP_TOOLS=(p7zip-full)
+
 # scripts/package: dpkg-shlibdeps (dpkg-dev) computes the libraries the package depends on;
 # CPack uses file to find the binaries it scans.
 ORVANA1_PACKAGE_TOOLS=(dpkg-dev file)

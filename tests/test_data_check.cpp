@@ -94,6 +94,32 @@ QByteArray Entries(const char *prefix, const QByteArray &code, int count)
     return text;
 }
 
+/// A map material for the valid material: each continent's five countries as squares of 4° with
+/// 1° of no country between them, and every river with a reason instead of a course. The
+/// countries take lines 2-61, so river N is named on line 60 + 2N.
+QByteArray ValidMap()
+{
+    QByteArray map = "# map\n";
+    const char *codes[] = {"AF", "AS", "AU", "EU", "NA", "SA"};
+    for (int continent = 0; continent < 6; ++continent) {
+        for (int n = 1; n <= 5; ++n) {
+            const QByteArray west = QByteArray::number(continent * 30 + (n - 1) * 5);
+            const QByteArray east = QByteArray::number(continent * 30 + (n - 1) * 5 + 4);
+            map += "country Land " + QByteArray(codes[continent]) + QByteArray::number(n) + "\nring " + west + ",0 " +
+                   east + ",0 " + east + ",4 " + west + ",4\n";
+        }
+    }
+    for (int position = 0; position <= 180; ++position)
+        map += "river " + RiverName(position) + "\nno-course not drawn here\n";
+    return map;
+}
+
+/// The valid map with the first river's reason replaced by these records.
+QByteArray MapWithFirstRiver(const QByteArray &records)
+{
+    return ValidMap().replace("River 001\nno-course not drawn here\n", "River 001\n" + records);
+}
+
 /// Replacements of river data lines by position; an empty line removes the river.
 using TLineEdits = QMap<int, QByteArray>;
 /// Replacements of whole files below data/; a null text removes the file.
@@ -331,6 +357,50 @@ void TestDataCheck::findings_data()
         << QByteArrayList{at(145, "the 25th river of South America (SA) stands at position 145; the quiz's list of the "
                                   "25 longest rivers of South America (SA) ends at position 109 (positions count the "
                                   "data lines from 0)")};
+
+    // The map material. River 001 is Asian, its one basin country Land AS1 spans 30-34° E.
+    const QByteArray map = "./data/map.txt";
+    const QByteArray valid = "./data: 181 rivers (AF 23, AS 62, AU 1, EU 22, NA 37, SA 36); every rule holds";
+    const QByteArray outside = map + ":62: only ";
+    QTest::newRow("a map with a course inside its basin")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 32,2 33,3\nmouth 33,3\n")}} << 0 << 1
+        << QByteArrayList{valid};
+    QTest::newRow("a course in another continent's country")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 91,1 92,2\n")}} << 1 << 1
+        << QByteArrayList{outside + "0% of the course of \"River 001\" lies in its basin countries (Land AS1), at least "
+                                    "90% should; the rest lies in Land EU1 100%"};
+    QTest::newRow("a border river 3 km outside its country")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 34.03,1 34.03,2\n")}} << 0 << 1
+        << QByteArrayList{valid};
+    QTest::newRow("a course 11 km outside its country")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 34.1,1 34.1,2\n")}} << 1 << 1
+        << QByteArrayList{outside + "0% of the course of \"River 001\" lies in its basin countries (Land AS1), at least "
+                                    "90% should; the rest lies in no country 100%"};
+    QTest::newRow("nine points of ten inside")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 31,2 31,3 32,1 32,2 32,3 33,1 33,2 33,3 36,2\n")}} << 0
+        << 1 << QByteArrayList{valid};
+    QTest::newRow("eight points of ten inside")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 31,2 31,3 32,1 32,2 32,3 33,1 33,2\ncourse 36,2 37,2\n")}}
+        << 1 << 1
+        << QByteArrayList{outside + "80% of the course of \"River 001\" lies in its basin countries (Land AS1), at least "
+                                    "90% should; the rest lies in Land AS2 20%"};
+    QTest::newRow("a river without its entry")
+        << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
+        << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};
+    QTest::newRow("an entry for no river of the list")
+        << TLineEdits() << TFileEdits{{"map.txt", ValidMap() + "river Elsewhere\nno-course none\n"}} << 1 << 1
+        << QByteArrayList{map + ":424: the river \"Elsewhere\" is not in ./data/rivers.txt"};
+    QTest::newRow("an entry with neither a course nor a reason")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("mouth 33,3\n")}} << 1 << 1
+        << QByteArrayList{map + ":62: the river \"River 001\" has neither a course nor a reason for its absence"};
+    QTest::newRow("a basin country without a shape")
+        << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("country Land AU1\n", "country Land Au1\n")}} << 1
+        << 1 << QByteArrayList{at(156, "the basin country \"Land AU1\" has no shape in ./data/map.txt")};
+    QTest::newRow("a map that does not read")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 32,north\n")}} << 1 << 1
+        << QByteArrayList{map + ":63: \"north\" is not a latitude in degrees"};
 
     // Load errors end the check before any rule.
     QTest::newRow("a blank after a number")

@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include "map_rules.h"
 #include "material_rules.h"
 
 #include "river_data/continents_file.h"
@@ -51,6 +52,14 @@ The continent lists data/countries_XX.txt and data/outflow_XX.txt (one entry a l
   - For every river, its countries and its continent's country list (for AU and NA rivers
     also the other one's list) hold at least 5 distinct names (the five country boxes).
   - No line of blanks: it would give an empty entry.
+
+The map material data/map.txt, when it is there (the quiz runs without its map):
+  - It reads: a bad line is reported with its place, as the map window would show it.
+  - Every river of the river list has its entry, with a course or the reason why Natural
+    Earth has none, and every entry is a river of the list.
+  - Every basin country of the river list has a country shape of the same name.
+  - At least 90% of a course's points lie inside the river's basin countries, or within 5 km
+    of one (border rivers); a course outside is a wrong match or a missing basin country.
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:
 the window cannot give other bytes back as they stand, so a right answer would be judged
@@ -136,7 +145,9 @@ int RunCheck(const std::vector<std::string> &arguments)
         WriteFinding(RiversFilePath, 0, 0, "the file changed while it was checked");
         return 1;
     }
-    const TFindings findings = CheckMaterial(material);
+    TFindings findings = CheckMaterial(material);
+    const TFindings mapFindings = CheckMapFile(material);
+    findings.insert(findings.end(), mapFindings.begin(), mapFindings.end());
     for (const TFinding &finding : findings)
         WriteFinding(finding.Path, finding.Line, 0, finding.What);
     if (findings.empty()) {

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=tests/fuzz/corpus
 rm -rf "$out"
-mkdir -p "$out/fuzz_rivers" "$out/fuzz_continents" "$out/fuzz_text"
+mkdir -p "$out/fuzz_rivers" "$out/fuzz_continents" "$out/fuzz_text" "$out/fuzz_map"
 
 # Folders holding data files: the shipped one and every fixture, at any depth.
 mapfile -t folders < <({ echo data; find tests/data -name '*.txt' -printf '%h\n'; } | sort -u)
@@ -36,6 +36,12 @@ tr '\n' '\r' <"$out/fuzz_rivers/head_lf" >"$out/fuzz_rivers/head_cr"
 sed 's/$/\r/' <"$out/fuzz_rivers/head_lf" >"$out/fuzz_rivers/head_crlf"
 { printf '\xef\xbb\xbf'; cat "$out/fuzz_rivers/head_lf"; } >"$out/fuzz_rivers/head_bom"
 { head -n 10 data/rivers.txt; printf '\x1a'; tail -n 5 data/rivers.txt; } >"$out/fuzz_rivers/head_eof"
+
+# Map material: the fixture, with CR LF line ends, and a few records of each kind of the shipped map.
+cp tests/data/map/small.txt "$out/fuzz_map/small"
+sed 's/$/\r/' tests/data/map/small.txt >"$out/fuzz_map/small_crlf"
+{ head -n 20 data/map.txt | cut -c 1-400; grep -A 3 '^country Chad' data/map.txt | cut -c 1-300
+  grep -A 2 -m 1 '^river Ket' data/map.txt; } >"$out/fuzz_map/head"
 
 # Texts: numbers in their field widths, names and country lists as the files hold them.
 n=0

@@ -1,0 +1,189 @@
+#include "river_data/map_material.h"
+
+#include "river_data/data_error.h"
+#include "river_data/line_reader.h"
+#include "river_data/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+/// Reads one file into a material, raising a located TDataError at the first bad line.
+class TMapParser {
+public:
+    explicit TMapParser(const std::string &path) : Reader(NormalisePath(path)) {}
+
+    TMapMaterial Parse()
+    {
+        std::string_view line;
+        while (Reader.NextLine(line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            Line = line;
+            ParseRecord();
+        }
+        return std::move(Material);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string &what, std::size_t byteOffset = 0) const
+    {
+        const int column = byteOffset == 0 ? 0 : int(CharCount(std::string(Line.substr(0, byteOffset)))) + 1;
+        throw TDataError(what, {Reader.Path(), Reader.LineNumber(), column});
+    }
+
+    void ParseRecord()
+    {
+        const std::size_t space = Line.find(' ');
+        const std::string_view keyword = Line.substr(0, space);
+        const std::size_t restAt = space == std::string_view::npos ? Line.size() : space + 1;
+        const std::string_view rest = Line.substr(restAt);
+        if (keyword == "land")
+            Material.Land.push_back(ParseRing(restAt));
+        else if (keyword == "lake")
+            Material.Lakes.push_back(ParseRing(restAt));
+        else if (keyword == "country")
+            StartCountry(ParseName(rest, "country"));
+        else if (keyword == "ring")
+            CurrentCountry().Rings.push_back(ParseRing(restAt));
+        else if (keyword == "river")
+            StartRiver(ParseName(rest, "river"));
+        else if (keyword == "course")
+            AddCourse(restAt);
+        else if (keyword == "mouth")
+            SetMouth(restAt);
+        else if (keyword == "no-course")
+            SetNoCourse(ParseName(rest, "reason"));
+        else
+            Fail("unknown record \"" + std::string(keyword) +
+                 "\" (expected land, lake, country, ring, river, course, mouth or no-course)");
+    }
+
+    std::string ParseName(std::string_view rest, const char *what) const
+    {
+        if (rest.empty() || rest.front() == ' ' || rest.back() == ' ')
+            Fail(std::string("the ") + what + " is missing or has blanks around it");
+        return std::string(rest);
+    }
+
+    void StartCountry(std::string name)
+    {
+        for (const TMapCountry &country : Material.Countries) {
+            if (country.Name == name)
+                Fail("country \"" + name + "\" is there twice (line " + std::to_string(country.Line) + ")");
+        }
+        Material.Countries.push_back({std::move(name), {}, Reader.LineNumber()});
+    }
+
+    TMapCountry &CurrentCountry()
+    {
+        if (Material.Countries.empty())
+            Fail("a ring before any country");
+        return Material.Countries.back();
+    }
+
+    void StartRiver(std::string name)
+    {
+        for (const TMapRiver &river : Material.Rivers) {
+            if (river.Name == name)
+                Fail("river \"" + name + "\" is there twice (line " + std::to_string(river.Line) + ")");
+        }
+        TMapRiver river;
+        river.Name = std::move(name);
+        river.Line = Reader.LineNumber();
+        Material.Rivers.push_back(std::move(river));
+    }
+
+    TMapRiver &CurrentRiver(const char *record)
+    {
+        if (Material.Rivers.empty())
+            Fail(std::string("a ") + record + " before any river");
+        return Material.Rivers.back();
+    }
+
+    void AddCourse(std::size_t at)
+    {
+        TMapRiver &river = CurrentRiver("course");
+        if (!river.NoCourseReason.empty())
+            Fail("a course for a river that has no course");
+        river.Course.push_back(ParsePoints(at, 2));
+    }
+
+    void SetMouth(std::size_t at)
+    {
+        TMapRiver &river = CurrentRiver("mouth");
+        if (river.Mouth)
+            Fail("a second mouth");
+        const TGeoLine points = ParsePoints(at, 1);
+        if (points.size() != 1)
+            Fail("a mouth is one point");
+        river.Mouth = points.front();
+    }
+
+    void SetNoCourse(std::string reason)
+    {
+        TMapRiver &river = CurrentRiver("no-course");
+        if (!river.Course.empty() || !river.NoCourseReason.empty())
+            Fail("no-course for a river that has a course or a reason already");
+        river.NoCourseReason = std::move(reason);
+    }
+
+    TGeoLine ParseRing(std::size_t at) { return ParsePoints(at, 3); }
+
+    /// Points "LON,LAT" separated by one space, at least minimum of them.
+    TGeoLine ParsePoints(std::size_t at, std::size_t minimum) const
+    {
+        TGeoLine points;
+        while (at < Line.size()) {
+            const std::size_t end = std::min(Line.find(' ', at), Line.size());
+            points.push_back(ParsePoint(at, end));
+            at = end + 1;
+            if (end + 1 == Line.size())
+                Fail("a blank at the end of the line", end);
+        }
+        if (points.size() < minimum)
+            Fail("needs at least " + std::to_string(minimum) + (minimum == 1 ? " point" : " points") + ", has " +
+                 std::to_string(points.size()));
+        return points;
+    }
+
+    TGeoPoint ParsePoint(std::size_t begin, std::size_t end) const
+    {
+        const std::size_t comma = Line.find(',', begin);
+        if (comma == std::string_view::npos || comma >= end)
+            Fail("a point is \"longitude,latitude\": \"" + std::string(Line.substr(begin, end - begin)) + "\"", begin);
+        TGeoPoint point;
+        point.Lon = ParseDegrees(begin, comma, 180, "longitude");
+        point.Lat = ParseDegrees(comma + 1, end, 90, "latitude");
+        return point;
+    }
+
+    double ParseDegrees(std::size_t begin, std::size_t end, double bound, const char *what) const
+    {
+        const char *first = Line.data() + begin;
+        const char *last = Line.data() + end;
+        double value = 0;
+        const auto [stop, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+        const std::string text(first, last);
+        if (first == last || error != std::errc() || stop != last || !std::isfinite(value))
+            Fail(std::string("\"") + text + "\" is not a " + what + " in degrees", begin);
+        if (!(value >= -bound && value <= bound))
+            Fail(std::string("the ") + what + " " + text + " lies outside -" + std::to_string(int(bound)) + "…" +
+                     std::to_string(int(bound)),
+                 begin);
+        return value;
+    }
+
+    TLineReader Reader;
+    std::string_view Line;
+    TMapMaterial Material;
+};
+
+} // namespace
+
+TMapMaterial ReadMapMaterial(const std::string &path)
+{
+    return TMapParser(path).Parse();
+}

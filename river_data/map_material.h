@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The map material's file, relative to the working directory.
+inline const std::string MapFilePath = "./data/map.txt";
+
+/// A place on the earth in degrees: longitude -180…180 east, latitude -90…90 north.
+struct TGeoPoint {
+    double Lon = 0;
+    double Lat = 0;
+};
+
+/// A polyline, or a closed ring whose last point joins its first (not repeated).
+using TGeoLine = std::vector<TGeoPoint>;
+
+/// One country's shape: its outer rings and the rings of its holes (lakes), to be filled
+/// even-odd. Name is spelled as the river list spells basin countries.
+struct TMapCountry {
+    std::string Name;
+    std::vector<TGeoLine> Rings;
+    int Line = 0; ///< the line of the file that names it
+};
+
+/// Where one river of the river list runs. Name is spelled as in the river list.
+struct TMapRiver {
+    std::string Name;
+    std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
+    std::optional<TGeoPoint> Mouth; ///< where it ends, when known
+    std::string NoCourseReason;     ///< why Course is empty; empty when it is not
+    int Line = 0;                   ///< the line of the file that names it
+};
+
+/// Everything the map draws: land, lakes, countries and the rivers' courses.
+struct TMapMaterial {
+    std::vector<TGeoLine> Land;  ///< rings, filled even-odd
+    std::vector<TGeoLine> Lakes; ///< rings
+    std::vector<TMapCountry> Countries;
+    std::vector<TMapRiver> Rivers;
+};
+
+/// Reads the map material file: one record a line, a keyword, one space and the rest; "#" lines
+/// are comments (the file's header comment and the README describe the records). Throws
+/// TInputOutputError when it cannot be read and TDataError with the file and line (and column
+/// where it helps) when a line breaks the format.
+TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);

@@ -1,0 +1,134 @@
+// The map material reader on files of any bytes. A file that reads must obey the format's
+// laws, and written back in the format it must read back to the same material.
+
+#include "fuzz_check.h"
+#include "scratch_dir.h"
+
+#include "river_data/data_error.h"
+#include "river_data/map_material.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Degrees(double value)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+std::string Points(const TGeoLine &line)
+{
+    std::string text;
+    for (const TGeoPoint &point : line)
+        text += (text.empty() ? "" : " ") + Degrees(point.Lon) + "," + Degrees(point.Lat);
+    return text;
+}
+
+void RequireLines(const std::vector<TGeoLine> &lines, std::size_t minimum, const char *what)
+{
+    for (const TGeoLine &line : lines) {
+        Require(line.size() >= minimum, "enough points", what);
+        for (const TGeoPoint &point : line)
+            Require(point.Lon >= -180 && point.Lon <= 180 && point.Lat >= -90 && point.Lat <= 90, "degrees in range",
+                    what);
+    }
+}
+
+void RequireLaws(const TMapMaterial &map)
+{
+    RequireLines(map.Land, 3, "land");
+    RequireLines(map.Lakes, 3, "lake");
+    std::set<std::string> names;
+    for (const TMapCountry &country : map.Countries) {
+        RequireLines(country.Rings, 3, "ring");
+        Require(names.insert(country.Name).second, "country names unique", country.Name);
+        Require(!country.Name.empty() && country.Name.front() != ' ' && country.Name.back() != ' ', "country name");
+    }
+    names.clear();
+    for (const TMapRiver &river : map.Rivers) {
+        RequireLines(river.Course, 2, "course");
+        Require(names.insert(river.Name).second, "river names unique", river.Name);
+        Require(river.Course.empty() || river.NoCourseReason.empty(), "a course or a reason, not both", river.Name);
+    }
+}
+
+std::string Write(const TMapMaterial &map)
+{
+    std::string text;
+    for (const TGeoLine &ring : map.Land)
+        text += "land " + Points(ring) + "\n";
+    for (const TGeoLine &ring : map.Lakes)
+        text += "lake " + Points(ring) + "\n";
+    for (const TMapCountry &country : map.Countries) {
+        text += "country " + country.Name + "\n";
+        for (const TGeoLine &ring : country.Rings)
+            text += "ring " + Points(ring) + "\n";
+    }
+    for (const TMapRiver &river : map.Rivers) {
+        text += "river " + river.Name + "\n";
+        for (const TGeoLine &line : river.Course)
+            text += "course " + Points(line) + "\n";
+        if (!river.NoCourseReason.empty())
+            text += "no-course " + river.NoCourseReason + "\n";
+        if (river.Mouth)
+            text += "mouth " + Points({*river.Mouth}) + "\n";
+    }
+    return text;
+}
+
+bool SameLines(const std::vector<TGeoLine> &a, const std::vector<TGeoLine> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size())
+            return false;
+        for (std::size_t j = 0; j < a[i].size(); ++j) {
+            if (a[i][j].Lon != b[i][j].Lon || a[i][j].Lat != b[i][j].Lat)
+                return false;
+        }
+    }
+    return true;
+}
+
+void RequireSame(const TMapMaterial &a, const TMapMaterial &b)
+{
+    Require(SameLines(a.Land, b.Land) && SameLines(a.Lakes, b.Lakes), "land and lakes read back");
+    Require(a.Countries.size() == b.Countries.size() && a.Rivers.size() == b.Rivers.size(), "records read back");
+    for (std::size_t i = 0; i < a.Countries.size(); ++i)
+        Require(a.Countries[i].Name == b.Countries[i].Name && SameLines(a.Countries[i].Rings, b.Countries[i].Rings),
+                "country read back", a.Countries[i].Name);
+    for (std::size_t i = 0; i < a.Rivers.size(); ++i) {
+        const TMapRiver &x = a.Rivers[i];
+        const TMapRiver &y = b.Rivers[i];
+        const bool sameMouth = x.Mouth.has_value() == y.Mouth.has_value() &&
+                               (!x.Mouth || (x.Mouth->Lon == y.Mouth->Lon && x.Mouth->Lat == y.Mouth->Lat));
+        Require(x.Name == y.Name && SameLines(x.Course, y.Course) && x.NoCourseReason == y.NoCourseReason && sameMouth,
+                "river read back", x.Name);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string path = ScratchDataFolder() + "map.txt";
+    WriteFile(path, std::string(reinterpret_cast<const char *>(data), size));
+    TMapMaterial map;
+    try {
+        map = ReadMapMaterial(path);
+    } catch (const TDataError &error) {
+        Require(error.Place().Path == path && error.Place().Line >= 1, "a bad line is located", error.Message());
+        return 0;
+    }
+    RequireLaws(map);
+    WriteFile(path, Write(map));
+    RequireSame(ReadMapMaterial(path), map);
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "river_data/data_error.h"
+#include "river_data/map_material.h"
+#include "river_data/rivers_file.h"
+
+#include "test_files.h"
+
+#include <QtTest>
+
+// The map material reader on a small fixture and on files that break one rule each.
+
+namespace {
+
+bool Same(const TGeoLine &line, const std::vector<std::pair<double, double>> &expected)
+{
+    if (line.size() != expected.size())
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i].Lon != expected[i].first || line[i].Lat != expected[i].second)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestMapMaterial : public QObject {
+    Q_OBJECT
+
+private slots:
+    void smallMap();
+    void badLines_data();
+    void badLines();
+    void missingFile();
+    void shippedMapReads();
+};
+
+void TestMapMaterial::smallMap()
+{
+    const TMapMaterial map = ReadMapMaterial(Fixture("map/small.txt").toStdString());
+    QCOMPARE(map.Land.size(), std::size_t(1));
+    QVERIFY(Same(map.Land[0], {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}));
+    QCOMPARE(map.Lakes.size(), std::size_t(1));
+    QVERIFY(Same(map.Lakes[0], {{1, 1}, {2, 1}, {2, 2}}));
+
+    QCOMPARE(map.Countries.size(), std::size_t(2));
+    QCOMPARE(map.Countries[0].Name, std::string("Land One"));
+    QCOMPARE(map.Countries[0].Line, 5);
+    QCOMPARE(map.Countries[0].Rings.size(), std::size_t(2));
+    QVERIFY(Same(map.Countries[0].Rings[1], {{-5, -5}, {-4, -5}, {-4, -4}}));
+    QCOMPARE(map.Countries[1].Name, std::string("Côte Deux"));
+
+    QCOMPARE(map.Rivers.size(), std::size_t(2));
+    const TMapRiver &a = map.Rivers[0];
+    QCOMPARE(a.Name, std::string("River A"));
+    QCOMPARE(a.Line, 10);
+    QCOMPARE(a.Course.size(), std::size_t(2));
+    QVERIFY(Same(a.Course[0], {{-8, 0}, {-4.5, 0.25}, {0, 0.5}}));
+    QVERIFY(Same(a.Course[1], {{-3, 3}, {-1.05, 2}}));
+    QVERIFY(a.Mouth.has_value());
+    QCOMPARE(a.Mouth->Lat, 0.5);
+    QVERIFY(a.NoCourseReason.empty());
+
+    const TMapRiver &b = map.Rivers[1];
+    QCOMPARE(b.Name, std::string("Río B"));
+    QVERIFY(b.Course.empty());
+    QCOMPARE(b.NoCourseReason, std::string("Natural Earth has no line for it"));
+    QCOMPARE(b.Mouth->Lon, 5.5);
+}
+
+void TestMapMaterial::badLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray river = "# a map\nriver R\n";
+    QTest::newRow("unknown keyword") << QByteArray("# a map\nislands 1,1 2,2 3,3\n") << 2 << 0
+                                     << QByteArray("unknown record \"islands\" (expected land, lake, country, ring, "
+                                                   "river, course, mouth or no-course)");
+    QTest::newRow("keyword in capitals") << QByteArray("LAND 1,1 2,2 3,3\n") << 1 << 0
+                                         << QByteArray("unknown record \"LAND\" (expected land, lake, country, ring, "
+                                                       "river, course, mouth or no-course)");
+    QTest::newRow("a ring of two points")
+        << QByteArray("land 1,1 2,2\n") << 1 << 0 << QByteArray("needs at least 3 points, has 2");
+    QTest::newRow("a land line without points")
+        << QByteArray("land\n") << 1 << 0 << QByteArray("needs at least 3 points, has 0");
+    QTest::newRow("a course of one point") << river + "course 1,1\n"
+                                           << 3 << 0 << QByteArray("needs at least 2 points, has 1");
+    QTest::newRow("a point without its comma")
+        << QByteArray("lake 1,1 2 3,3\n") << 1 << 10 << QByteArray("a point is \"longitude,latitude\": \"2\"");
+    QTest::newRow("two blanks between points")
+        << QByteArray("lake 1,1  3,3 4,4\n") << 1 << 10 << QByteArray("a point is \"longitude,latitude\": \"\"");
+    QTest::newRow("a blank at the end") << QByteArray("lake 1,1 3,3 4,4 \n") << 1 << 17
+                                        << QByteArray("a blank at the end of the line");
+    QTest::newRow("a letter in a latitude")
+        << QByteArray("lake 1,1 2,2x 3,3\n") << 1 << 12 << QByteArray("\"2x\" is not a latitude in degrees");
+    QTest::newRow("an exponent") << QByteArray("lake 1e1,1 2,2 3,3\n") << 1 << 6
+                                 << QByteArray("\"1e1\" is not a longitude in degrees");
+    QTest::newRow("nan is not a number of degrees")
+        << QByteArray("lake nan,1 2,2 3,3\n") << 1 << 6 << QByteArray("\"nan\" is not a longitude in degrees");
+    QTest::newRow("a longitude beyond 180")
+        << QByteArray("lake 180.01,1 2,2 3,3\n") << 1 << 6 << QByteArray("the longitude 180.01 lies outside -180…180");
+    QTest::newRow("a latitude beyond -90")
+        << QByteArray("lake 1,-90.5 2,2 3,3\n") << 1 << 8 << QByteArray("the latitude -90.5 lies outside -90…90");
+    QTest::newRow("a ring before any country")
+        << QByteArray("ring 1,1 2,2 3,3\n") << 1 << 0 << QByteArray("a ring before any country");
+    QTest::newRow("a course before any river")
+        << QByteArray("course 1,1 2,2\n") << 1 << 0 << QByteArray("a course before any river");
+    QTest::newRow("a mouth before any river")
+        << QByteArray("mouth 1,1\n") << 1 << 0 << QByteArray("a mouth before any river");
+    QTest::newRow("a mouth of two points") << river + "mouth 1,1 2,2\n" << 3 << 0 << QByteArray("a mouth is one point");
+    QTest::newRow("a second mouth") << river + "mouth 1,1\nmouth 2,2\n" << 4 << 0 << QByteArray("a second mouth");
+    QTest::newRow("a reason after a course")
+        << river + "course 1,1 2,2\nno-course none\n"
+        << 4 << 0 << QByteArray("no-course for a river that has a course or a reason already");
+    QTest::newRow("a course after a reason") << river + "no-course none\ncourse 1,1 2,2\n"
+                                             << 4 << 0 << QByteArray("a course for a river that has no course");
+    QTest::newRow("a river without a name")
+        << QByteArray("river \n") << 1 << 0 << QByteArray("the river is missing or has blanks around it");
+    QTest::newRow("a country named with a trailing blank")
+        << QByteArray("country Chad \n") << 1 << 0 << QByteArray("the country is missing or has blanks around it");
+    QTest::newRow("a country twice") << QByteArray("country Chad\ncountry Mali\ncountry Chad\n") << 3 << 0
+                                     << QByteArray("country \"Chad\" is there twice (line 1)");
+    QTest::newRow("a river twice") << river + "river R\n"
+                                   << 3 << 0 << QByteArray("river \"R\" is there twice (line 2)");
+    QTest::newRow("a CR LF file reads and counts its lines")
+        << QByteArray("# a\r\nriver R\r\nmouth 1,x\r\n") << 3 << 9 << QByteArray("\"x\" is not a latitude in degrees");
+    QTest::newRow("a NUL byte in a number")
+        << QByteArray("lake 1,1 2\0,2 3,3\n", 18) << 1 << 10 << QByteArray("\"2\0\" is not a longitude in degrees", 34);
+}
+
+void TestMapMaterial::badLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("map.txt");
+    WriteFile(path, text);
+    try {
+        ReadMapMaterial(path.toStdString());
+        QFAIL("the file read without an error");
+    } catch (const TDataError &error) {
+        QCOMPARE(QByteArray::fromStdString(error.Message()), message);
+        QCOMPARE(QString::fromStdString(error.Place().Path), path);
+        QTEST(error.Place().Line, "line");
+        QTEST(error.Place().Column, "column");
+    }
+}
+
+void TestMapMaterial::missingFile()
+{
+    QTemporaryDir folder;
+    try {
+        ReadMapMaterial(folder.filePath("map.txt").toStdString());
+        QFAIL("a missing file read");
+    } catch (const TInputOutputError &error) {
+        QCOMPARE(error.Message(), std::string("File not found"));
+    }
+}
+
+void TestMapMaterial::shippedMapReads()
+{
+    // The shipped material reads, and holds an entry for every river of the list, in its order.
+    const TMapMaterial map = ReadMapMaterial(ORVANA1_SOURCE_DIR "/data/map.txt");
+    TRivers rivers;
+    ReadRivers(rivers, ORVANA1_SOURCE_DIR "/data/rivers.txt");
+    QCOMPARE(map.Rivers.size(), rivers.size());
+    for (std::size_t i = 0; i < rivers.size(); ++i)
+        QCOMPARE(map.Rivers[i].Name, rivers[i].Name);
+    QVERIFY(map.Land.size() > 100);
+    QVERIFY(map.Countries.size() > 200);
+}
+
+QTEST_GUILESS_MAIN(TestMapMaterial)
+#include "test_map_material.moc"

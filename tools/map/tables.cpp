@@ -1,0 +1,95 @@
+#include "tables.h"
+
+#include "river_data/data_error.h"
+#include "river_data/line_reader.h"
+
+#include <charconv>
+
+namespace {
+
+const std::string FieldSeparator = " | ";
+
+std::vector<std::string> Split(const std::string &text, const std::string &separator)
+{
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    std::size_t at = 0;
+    while ((at = text.find(separator, begin)) != std::string::npos) {
+        parts.push_back(text.substr(begin, at - begin));
+        begin = at + separator.size();
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+/// Every line that is not empty nor a "#" comment, cut at " | ", with its number.
+template <typename Row>
+std::vector<Row> ReadRows(const std::string &path, std::size_t minFields, std::size_t maxFields,
+                          Row (*makeRow)(const std::vector<std::string> &, const TErrorPlace &))
+{
+    std::vector<Row> rows;
+    TLineReader reader(path);
+    std::string line;
+    while (reader.ReadLine(line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const TErrorPlace place{path, reader.LineNumber(), 0};
+        const std::vector<std::string> fields = Split(line, FieldSeparator);
+        if (fields.size() < minFields || fields.size() > maxFields)
+            throw TDataError("expected " + std::to_string(minFields) + " to " + std::to_string(maxFields) +
+                                 " fields joined by \" | \"",
+                             place);
+        rows.push_back(makeRow(fields, place));
+        rows.back().Line = place.Line;
+    }
+    return rows;
+}
+
+TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
+{
+    // "L RIVERNUM NAME"
+    const std::size_t space = text.find(' ', 2);
+    TFeatureRef feature;
+    const char *numberEnd = text.data() + (space == std::string::npos ? text.size() : space);
+    const auto [stop, error] =
+        std::from_chars(text.data() + std::min<std::size_t>(2, text.size()), numberEnd, feature.RiverNum);
+    if (text.size() < 5 || text[1] != ' ' || std::string("cen").find(text[0]) == std::string::npos ||
+        error != std::errc() || stop != numberEnd || space == std::string::npos)
+        throw TDataError("a feature is \"LAYER RIVERNUM NAME\" with LAYER c, e or n: \"" + text + "\"", place);
+    feature.Layer = text[0];
+    feature.Name = text.substr(space + 1);
+    return feature;
+}
+
+TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPlace &place)
+{
+    TCourseRow row;
+    row.River = fields[0];
+    const std::string noCourse = "none: ";
+    if (fields[1].compare(0, noCourse.size(), noCourse) == 0)
+        row.NoCourseReason = fields[1].substr(noCourse.size());
+    else {
+        for (const std::string &feature : Split(fields[1], "; "))
+            row.Features.push_back(ParseFeature(feature, place));
+    }
+    if (fields.size() > 2)
+        row.Mouth = fields[2];
+    return row;
+}
+
+TCountryAlias MakeAlias(const std::vector<std::string> &fields, const TErrorPlace &)
+{
+    return {fields[0], fields[1], 0};
+}
+
+} // namespace
+
+std::vector<TCourseRow> ReadCourseTable(const std::string &path)
+{
+    return ReadRows<TCourseRow>(path, 2, 3, MakeCourseRow);
+}
+
+std::vector<TCountryAlias> ReadAliasTable(const std::string &path)
+{
+    return ReadRows<TCountryAlias>(path, 2, 2, MakeAlias);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One Natural Earth river feature group: the layer's letter (c: rivers and lake centerlines,
+/// e: Europe, n: North America), its rivernum and its exact name.
+struct TFeatureRef {
+    char Layer = 0;
+    long RiverNum = 0;
+    std::string Name;
+};
+
+/// One row of the course table: a river of the river list and where its course comes from.
+struct TCourseRow {
+    std::string River;
+    std::vector<TFeatureRef> Features; ///< empty when NoCourseReason says why
+    std::string NoCourseReason;
+    std::string Mouth; ///< "LON,LAT" as the map writes it, or empty
+    int Line = 0;
+};
+
+/// One row of the country alias table: the quiz's spelling and Natural Earth's ADMIN name.
+struct TCountryAlias {
+    std::string Material;
+    std::string Admin;
+    int Line = 0;
+};
+
+/// The rows of tools/map/river_courses.txt. Throws TDataError at the first bad line.
+std::vector<TCourseRow> ReadCourseTable(const std::string &path);
+
+/// The rows of tools/map/country_aliases.txt. Throws TDataError at the first bad line.
+std::vector<TCountryAlias> ReadAliasTable(const std::string &path);
