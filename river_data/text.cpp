@@ -233,3 +233,8 @@ std::int32_t TextToInt(const std::string &text)
         throw TConversionError(text);
     return static_cast<std::int32_t>(value);
 }
+
+bool StartsWithByteOrderMark(std::string_view text)
+{
+    return text.substr(0, 3) == "\xEF\xBB\xBF";
+}

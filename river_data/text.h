@@ -14,6 +14,9 @@ std::size_t CharByteLength(std::string_view text, std::size_t pos);
 /// CharByteLength for a text[pos] of 0x80 or above, for loops that step over ASCII themselves.
 std::size_t MultiByteLength(std::string_view text, std::size_t pos);
 
+/// Whether the text starts with the UTF-8 byte-order mark (U+FEFF).
+bool StartsWithByteOrderMark(std::string_view text);
+
 /// Whether every character of the text is a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 

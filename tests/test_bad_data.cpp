@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +39,7 @@ const char *const DropRootArgument = "-as-nobody";
 constexpr uid_t NobodyId = 65534;
 
 /// How a row breaks the data folder; Rewrite replaces the file's bytes.
-enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading };
+enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading, MakeFifo, LinkToZero };
 
 QByteArray BaseFile(const QString &name)
 {
@@ -128,6 +129,11 @@ bool BuildFolder(const QTemporaryDir &root, const QString &broken, TBreakage bre
         return QFile::remove(path) && data.mkdir(broken);
     case ForbidReading:
         return QFile::setPermissions(path, QFileDevice::Permissions());
+    case MakeFifo:
+        // Opening a FIFO for reading waits for a writer, which never comes.
+        return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case LinkToZero:
+        return QFile::remove(path) && QFile::link("/dev/zero", path);
     }
     return false;
 }
@@ -193,6 +199,14 @@ void TestBadData::brokenFolder_data()
     QTest::newRow("countries_EU.txt may not be read") << "countries_EU.txt" << int(ForbidReading) << QByteArray()
                                                       << "Access denied" << "./data/countries_EU.txt";
 
+    // Neither blocks nor reads for ever: only regular files are read.
+    QTest::newRow("rivers.txt is a FIFO") << "rivers.txt" << int(MakeFifo) << QByteArray() << "not a regular file"
+                                          << "./data/rivers.txt";
+    QTest::newRow("countries_AS.txt is a FIFO") << "countries_AS.txt" << int(MakeFifo) << QByteArray()
+                                                << "not a regular file" << "./data/countries_AS.txt";
+    QTest::newRow("outflow_EU.txt links to /dev/zero") << "outflow_EU.txt" << int(LinkToZero) << QByteArray()
+                                                       << "not a regular file" << "./data/outflow_EU.txt";
+
     const auto badNumber = [](const char *row, const QByteArray &content, const QByteArray &field, int line,
                               int column) {
         QTest::newRow(row) << "rivers.txt" << int(Rewrite) << content << QString::fromUtf8(ConversionMessage(field))
@@ -211,8 +225,12 @@ void TestBadData::brokenFolder_data()
     badNumber("empty lines and comments count as lines", InsertLine(3, "\n#\n\r", Overwrite(3, 21, "12x4")), "12x4",
               6, 21);
     badNumber("CR-only line ends count lines", Overwrite(4, 21, "6 75").replace('\n', '\r'), "6 75", 4, 21);
-    badNumber("byte-order mark turns the comment into a river", "\xEF\xBB\xBF" + BaseFile("rivers.txt"), "reak", 1,
-              21);
+    // The mark is read as a character, and the message says so.
+    QTest::newRow("byte-order mark turns the comment into a river")
+        << "rivers.txt" << int(Rewrite) << "\xEF\xBB\xBF" + BaseFile("rivers.txt")
+        << QString::fromUtf8(ConversionMessage("reak") + "; the file starts with a UTF-8 byte-order mark, which is "
+                                                         "read as the first character of its first line")
+        << RiversPlace(1, 21);
 }
 
 void TestBadData::brokenFolder()
