@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t ChunkSize = 64 * 1024;
     /// The longest line held: far beyond any data line (a river line with all its countries
     /// takes a few hundred bytes), so that an endless line is reported instead of filling memory.
-    static constexpr std::size_t MaxLineBytes = 1024 * 1024;
+    static constexpr std::size_t MaxLineBytes = 4 * 1024 * 1024;
 
     /// Opens the file; chunkSize is the bytes asked of it at a time.
     explicit TLineReader(const std::string &path, std::size_t chunkSize = ChunkSize);
