@@ -22,6 +22,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,7 +41,35 @@ const char *const DropRootArgument = "-as-nobody";
 constexpr uid_t NobodyId = 65534;
 
 /// How a row breaks the data folder; Rewrite replaces the file's bytes.
-enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading, MakeFifo, LinkToZero };
+enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading, MakeFifo, LinkToZero, ManyRivers };
+
+/// Holds this process's address space to what it uses now plus some room, while it lives.
+class TAddressSpaceLimit {
+public:
+    explicit TAddressSpaceLimit(rlim_t room)
+    {
+        getrlimit(RLIMIT_AS, &Before);
+        QFile status("/proc/self/status");
+        rlim_t used = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmSize:"))
+                    used = rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) << 10;
+            }
+        }
+        rlimit limited = Before;
+        limited.rlim_cur = used + room;
+        Set = used > 0 && setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~TAddressSpaceLimit() { setrlimit(RLIMIT_AS, &Before); }
+    TAddressSpaceLimit(const TAddressSpaceLimit &) = delete;
+    TAddressSpaceLimit &operator=(const TAddressSpaceLimit &) = delete;
+    bool IsSet() const { return Set; }
+
+private:
+    rlimit Before{};
+    bool Set = false;
+};
 
 QByteArray BaseFile(const QString &name)
 {
@@ -134,6 +164,19 @@ bool BuildFolder(const QTemporaryDir &root, const QString &broken, TBreakage bre
         return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case LinkToZero:
         return QFile::remove(path) && QFile::link("/dev/zero", path);
+    case ManyRivers: {
+        // About 60 MB of good river lines: far more records than the limit below leaves room for.
+        QFile file(path);
+        const QByteArray rivers = BaseFile("rivers.txt");
+        const QByteArray block = rivers.mid(rivers.indexOf('\n') + 1).repeated(10000);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        for (qint64 written = 0; written < 60000000; written += block.size()) {
+            if (file.write(block) != block.size())
+                return false;
+        }
+        return true;
+    }
     }
     return false;
 }
@@ -206,6 +249,9 @@ void TestBadData::brokenFolder_data()
                                                 << "not a regular file" << "./data/countries_AS.txt";
     QTest::newRow("outflow_EU.txt links to /dev/zero") << "outflow_EU.txt" << int(LinkToZero) << QByteArray()
                                                        << "not a regular file" << "./data/outflow_EU.txt";
+    // The line where memory ran out depends on the heap: the place is checked up to "line ".
+    QTest::newRow("more rivers than memory holds") << "rivers.txt" << int(ManyRivers) << QByteArray()
+                                                   << "not enough memory to load the file" << "./data/rivers.txt, line ";
 
     const auto badNumber = [](const char *row, const QByteArray &content, const QByteArray &field, int line,
                               int column) {
@@ -258,12 +304,24 @@ void TestBadData::brokenFolder()
     QVERIFY(BuildFolder(root, file, TBreakage(breakage), content));
     const QMap<QString, QString> before = Snapshot(root.path());
 
+    std::optional<TAddressSpaceLimit> limit;
+    if (breakage == ManyRivers) {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+        limit.emplace(rlim_t(64) << 20);
+        QVERIFY(limit->IsSet());
+    }
     const auto boxes = StartWindow(root, {TReply::CarryOn, {}});
+    limit.reset();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].ObjectName, ErrorDialogName);
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].Text, message);
-    QCOMPARE(boxes[0].Informative, place);
+    if (breakage == ManyRivers)
+        QVERIFY2(boxes[0].Informative.startsWith(place), qPrintable(boxes[0].Informative));
+    else
+        QCOMPARE(boxes[0].Informative, place);
     QVERIFY(!Window->EndRequested());
     QVERIFY(!Window->Quiz().DataLoaded());
 
