@@ -5,6 +5,7 @@
 #include "river_data/river_line.h"
 #include "river_data/text.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string_view>
@@ -20,7 +21,7 @@ public:
         std::size_t column = 1;
         for (std::size_t field = 0; field < RiverFieldCount; ++field) {
             for (; column < RiverLineFields[field].First && pos < line.size(); ++column)
-                pos += CharByteLength(line, pos);
+                pos += static_cast<unsigned char>(line[pos]) < 0x80 ? 1 : MultiByteLength(line, pos);
             Offsets[field] = pos;
         }
         Offsets[RiverFieldCount] = line.size();
@@ -39,6 +40,8 @@ private:
 void AppendCountries(std::string_view list, std::vector<std::string> &countries)
 {
     constexpr std::string_view Separator = ", ";
+    // One entry more than there are commas, so that the list is allocated once.
+    countries.reserve(countries.size() + static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
     // A ", " cannot overlap another, so every one found is a separator.
     std::size_t begin = 0;
     for (std::size_t at = list.find(Separator); at != std::string_view::npos; at = list.find(Separator, begin)) {
@@ -55,7 +58,8 @@ std::int32_t ReadNumber(const TColumns &columns, TRiverFieldIndex field)
 {
     const std::string_view text = columns.Field(field);
     const TRiverField &layout = RiverLineFields[field];
-    if (layout.Kind == TRiverFieldKind::NumberOrBlank && text == std::string(layout.Width, ' '))
+    if (layout.Kind == TRiverFieldKind::NumberOrBlank && text.size() == layout.Width &&
+        text.find_first_not_of(' ') == std::string_view::npos)
         return MissingValue;
     try {
         return TextToInt(std::string(text));
