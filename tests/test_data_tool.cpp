@@ -12,7 +12,7 @@
 namespace {
 
 /// How a row replaces one file of a copy of the complete material.
-enum THostileFile { Fifo, LinkToZero, EndlessLine, ManyRivers };
+enum THostileFile { Fifo, LinkToZero, EndlessLine, ManyRivers, HalfBrokenRivers };
 
 /// A copy of the complete material in <root>/data with the file replaced as the kind says.
 bool BuildHostileFolder(const QString &root, const QString &name, THostileFile kind)
@@ -34,18 +34,23 @@ bool BuildHostileFolder(const QString &root, const QString &name, THostileFile k
     case EndlessLine:
         // 16 GiB of NUL bytes without a line end, sparse on the disk.
         return file.open(QIODevice::WriteOnly) && file.write("# one endless line\n") > 0 && file.resize(qint64(16) << 30);
-    case ManyRivers: {
-        // About 60 MB of good river lines: more records than the memory limit holds.
+    case ManyRivers:
+    case HalfBrokenRivers: {
+        // About 60 MB of good river lines, more records than the memory limit holds; or 24 MB
+        // with a mark in a gap column of every other line, which dump loads within the limit.
         QFile source(Fixture("complete") + "/data/rivers.txt");
         if (!source.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
             return false;
         QByteArray lines;
+        bool broken = false;
         for (const QByteArray &line : source.readAll().split('\n')) {
-            if (!line.isEmpty() && !line.startsWith('#'))
-                lines += line + '\n';
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            lines += (kind == HalfBrokenRivers && broken ? QByteArray(line).replace(24, 1, "x") : line) + '\n';
+            broken = !broken;
         }
         const QByteArray block = lines.repeated(int(1000000 / lines.size()) + 1);
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < (kind == ManyRivers ? 60 : 24); ++i) {
             if (file.write(block) != block.size())
                 return false;
         }
@@ -109,6 +114,7 @@ private slots:
     void usage();
     void hostileFiles_data();
     void hostileFiles();
+    void checkHoldsWhatDumpHolds();
     void controlCharacters();
 };
 
@@ -181,6 +187,31 @@ void TestDataTool::hostileFiles()
     QCOMPARE(text.count('\n'), check ? 1 : 2);
     if (kind == ManyRivers && check)
         QVERIFY2(text.contains(": not enough memory to load the file\n"), text.constData());
+}
+
+void TestDataTool::checkHoldsWhatDumpHolds()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    // Within a memory limit that holds dump's records, check too gets through a file of many
+    // lines, half of them broken: it keeps neither the lines nor its findings.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(BuildHostileFolder(root.path(), "rivers.txt", HalfBrokenRivers));
+    const TRun dump = RunLimited({"dump"}, root.path(), false);
+    QCOMPARE(dump.ExitCode, 0);
+    const TRun check = RunLimited({"check"}, root.path(), true);
+    QCOMPARE(check.ExitCode, 1);
+    QVERIFY2(!check.Output.contains("memory"), check.Output.right(200).constData());
+    // One finding for each broken line, counted in the file itself.
+    QFile rivers(root.filePath("data/rivers.txt"));
+    QVERIFY(rivers.open(QIODevice::ReadOnly));
+    int broken = 0;
+    for (const QByteArray &line : rivers.readAll().split('\n'))
+        broken += line.size() > 24 && line[24] == 'x';
+    QVERIFY(broken > 50000);
+    QCOMPARE(int(check.Output.count(": columns 25-30 must be blank but hold \"x     \"\n")), broken);
 }
 
 void TestDataTool::controlCharacters()
