@@ -2,6 +2,7 @@
 
 #include "river_data/load_data.h"
 #include "ui/answer_lists.h"
+#include "ui/contrast.h"
 #include "ui/error_dialog.h"
 #include "ui/final_message.h"
 #include "ui/fonts.h"
@@ -567,8 +568,11 @@ void TfOrvana1::ShowEvaluation(const QString &text, const QColor &colour)
 {
     ui->edEval->setText(text);
     QPalette palette = DefaultEvalPalette;
-    if (colour.isValid())
+    // The verdict's colour stays whatever the user's palette; its text is chosen to be read on it.
+    if (colour.isValid()) {
         palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, ReadableTextOn(colour));
+    }
     ui->edEval->setPalette(palette);
 }
 
