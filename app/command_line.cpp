@@ -4,11 +4,48 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const QString Name = QStringLiteral("orvana1");
+
+struct TToolkitOption {
+    const char *Name;
+    bool TakesValue;
+};
+
+// The options QGuiApplication, QApplication and the X11 platform read from the command line.
+// The toolkit accepts them with one dash or two, and a value after a blank or, for those with
+// one, after "=".
+constexpr TToolkitOption ToolkitOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},      {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true}, {"icon", true},              {"session", true},       {"display", true},
+    {"name", true},       {"visual", true},             {"style", true},         {"stylesheet", true},
+    {"reverse", false},   {"widgetcount", false},       {"testability", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},
+};
+
+// How many arguments from arguments[at] on are one toolkit option: 0 for none.
+int ToolkitOptionLength(const QStringList &arguments, qsizetype at)
+{
+    QString argument = arguments[at];
+    if (argument.startsWith(QStringLiteral("--")))
+        argument.remove(0, 1);
+    if (!argument.startsWith(u'-'))
+        return 0;
+    const QStringView name = QStringView(argument).mid(1);
+    for (const TToolkitOption &option : ToolkitOptions) {
+        const QLatin1StringView known(option.Name);
+        if (name == known)
+            return option.TakesValue ? (at + 1 < arguments.size() ? 2 : 0) : 1;
+        if (option.TakesValue && name.startsWith(known) && name.mid(known.size()).startsWith(u'='))
+            return 1;
+    }
+    return 0;
+}
 
 void Write(std::FILE *stream, const QString &text)
 {
@@ -18,6 +55,18 @@ void Write(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+QStringList WithoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype at = 0; at < arguments.size();) {
+        const int length = at == 0 ? 0 : ToolkitOptionLength(arguments, at);
+        if (length == 0)
+            left << arguments[at];
+        at += std::max(length, 1);
+    }
+    return left;
+}
 
 TCommandLine ReadCommandLine(const QStringList &arguments)
 {
@@ -33,10 +82,9 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
     parser.addOption(version);
 
     TCommandLine command;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(WithoutToolkitOptions(arguments))) {
         command.Action = TCommandAction::Refuse;
         command.Text = parser.errorText();
-        command.UnknownOptions = !parser.unknownOptionNames().isEmpty();
     } else if (parser.isSet(help)) {
         command.Action = TCommandAction::ShowHelp;
         // The usage line names the command users type, not the path of the binary behind it.
