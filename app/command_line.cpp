@@ -11,24 +11,32 @@ namespace {
 
 const QString Name = QStringLiteral("orvana1");
 
+enum class TToolkitValue { None, Next, NextOrEquals };
+
 struct TToolkitOption {
     const char *Name;
-    bool TakesValue;
+    TToolkitValue Value;
 };
 
-// The options QGuiApplication, QApplication and the X11 platform read from the command line.
-// The toolkit accepts them with one dash or two, and a value after a blank or, for those with
-// one, after "=".
+// The options QGuiApplication, QApplication and the X11 platform read from the command line,
+// with one dash or two, and how each takes its value: as the next argument, or for the style
+// options also after "=".
 constexpr TToolkitOption ToolkitOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},      {"qwindowtitle", true},  {"title", true},
-    {"qwindowicon", true}, {"icon", true},              {"session", true},       {"display", true},
-    {"name", true},       {"visual", true},             {"style", true},         {"stylesheet", true},
-    {"reverse", false},   {"widgetcount", false},       {"testability", false},
-    {"nograb", false},    {"dograb", false},            {"sync", false},
+    {"platform", TToolkitValue::Next},        {"platformpluginpath", TToolkitValue::Next},
+    {"platformtheme", TToolkitValue::Next},   {"plugin", TToolkitValue::Next},
+    {"qwindowgeometry", TToolkitValue::Next}, {"geometry", TToolkitValue::Next},
+    {"qwindowtitle", TToolkitValue::Next},    {"title", TToolkitValue::Next},
+    {"qwindowicon", TToolkitValue::Next},     {"icon", TToolkitValue::Next},
+    {"session", TToolkitValue::Next},         {"display", TToolkitValue::Next},
+    {"name", TToolkitValue::Next},            {"visual", TToolkitValue::Next},
+    {"style", TToolkitValue::NextOrEquals},   {"stylesheet", TToolkitValue::NextOrEquals},
+    {"reverse", TToolkitValue::None},         {"widgetcount", TToolkitValue::None},
+    {"testability", TToolkitValue::None},     {"nograb", TToolkitValue::None},
+    {"dograb", TToolkitValue::None},          {"sync", TToolkitValue::None},
 };
 
-// How many arguments from arguments[at] on are one toolkit option: 0 for none.
+// How many arguments from arguments[at] on are one toolkit option: 0 for none. An option short
+// of its value is left, as the toolkit leaves it.
 int ToolkitOptionLength(const QStringList &arguments, qsizetype at)
 {
     QString argument = arguments[at];
@@ -39,9 +47,13 @@ int ToolkitOptionLength(const QStringList &arguments, qsizetype at)
     const QStringView name = QStringView(argument).mid(1);
     for (const TToolkitOption &option : ToolkitOptions) {
         const QLatin1StringView known(option.Name);
-        if (name == known)
-            return option.TakesValue ? (at + 1 < arguments.size() ? 2 : 0) : 1;
-        if (option.TakesValue && name.startsWith(known) && name.mid(known.size()).startsWith(u'='))
+        if (name == known) {
+            if (option.Value == TToolkitValue::None)
+                return 1;
+            return at + 1 < arguments.size() ? 2 : 0;
+        }
+        if (option.Value == TToolkitValue::NextOrEquals && name.startsWith(known) &&
+            name.mid(known.size()).startsWith(u'='))
             return 1;
     }
     return 0;

@@ -57,8 +57,9 @@ void TestCommandLine::answers_data()
     QTest::newRow("the toolkit's option short of its value")
         << QStringList{"-platform"} << 2 << QByteArray() << Refusal("Unknown options: p, l, a, t, f, o, r, m.");
     QTest::newRow("a name that only starts like the toolkit's option")
-        << QStringList{"-platformx=1"} << 2 << QByteArray()
-        << Refusal("Unknown options: p, l, a, t, f, o, r, m, x, =, 1.");
+        << QStringList{"-stylex=1"} << 2 << QByteArray() << Refusal("Unknown options: s, t, y, l, e, x, =, 1.");
+    QTest::newRow("= where the toolkit takes the next argument only")
+        << QStringList{"--platform=offscreen"} << 2 << QByteArray() << Refusal("Unknown option 'platform'.");
 }
 
 // No display and a platform that needs one, chosen by default or by name: a command line that
