@@ -309,7 +309,6 @@ void TestMainWindow::startUp()
     QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
     QVERIFY(Find<QLineEdit>("edName")->isReadOnly());
     QVERIFY(Find<QLineEdit>("edEval")->isReadOnly());
-    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
     QCOMPARE(Find<QCheckBox>("cbCountry3")->font().pixelSize(), 13);
     QCOMPARE(Find<QLabel>("Label1")->font().pixelSize(), 17);
 
@@ -501,6 +500,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
     Click();
     QCOMPARE(Evaluation(), expected);
     QCOMPARE(EvalColour(), colour);
+    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
 }
 
 void TestMainWindow::wholeQuiz_data()
@@ -1034,6 +1034,7 @@ void TestMainWindow::ShowsOnlyNotice()
     for (const char *name : {"stTitle", "Label1", "edName", "laEval", "edEval", "sgEval", "btQuestion"})
         QVERIFY2(Find<QWidget>(name)->isVisible(), name);
     QCOMPARE(Evaluation(), QStringLiteral("The quiz data could not be loaded."));
+    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
 }
 
 void TestMainWindow::tooFewCountriesHideBoxes()

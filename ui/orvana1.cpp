@@ -2,6 +2,7 @@
 
 #include "river_data/load_data.h"
 #include "ui/answer_lists.h"
+#include "ui/contrast.h"
 #include "ui/error_dialog.h"
 #include "ui/final_message.h"
 #include "ui/fonts.h"
@@ -164,7 +165,6 @@ void TfOrvana1::LoadStoredLayout()
     // The menu bar keeps the system's menu font, as native menus do.
     ui->mMenu->setFont(QApplication::font(ui->mMenu));
     ui->stTitle->setFont(WithPixelSize(ui->stTitle->font(), 20));
-    ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
     for (QCheckBox *box : {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5})
         box->setFont(WithPixelSize(box->font(), 13));
 
@@ -577,10 +577,17 @@ void TfOrvana1::ShowCountryCaptions(const TCountryCaptions &captions)
 
 void TfOrvana1::ShowEvaluation(const QString &text, const QColor &colour)
 {
+    // The field takes its 15-pixel font with its first text: empty, it shows nothing the font
+    // changes, and setting up one more font is a good part of the time to the first drawing.
+    if (!text.isEmpty() && ui->edEval->font().pixelSize() != 15)
+        ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
     ui->edEval->setText(text);
     QPalette palette = DefaultEvalPalette;
-    if (colour.isValid())
+    // The verdict's colour stays whatever the user's palette; its text is chosen to be read on it.
+    if (colour.isValid()) {
         palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, ReadableTextOn(colour));
+    }
     ui->edEval->setPalette(palette);
 }
 
