@@ -4,11 +4,60 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const QString Name = QStringLiteral("orvana1");
+
+enum class TToolkitValue { None, Next, NextOrEquals };
+
+struct TToolkitOption {
+    const char *Name;
+    TToolkitValue Value;
+};
+
+// The options QGuiApplication, QApplication and the X11 platform read from the command line,
+// with one dash or two, and how each takes its value: as the next argument, or for the style
+// options also after "=".
+constexpr TToolkitOption ToolkitOptions[] = {
+    {"platform", TToolkitValue::Next},        {"platformpluginpath", TToolkitValue::Next},
+    {"platformtheme", TToolkitValue::Next},   {"plugin", TToolkitValue::Next},
+    {"qwindowgeometry", TToolkitValue::Next}, {"geometry", TToolkitValue::Next},
+    {"qwindowtitle", TToolkitValue::Next},    {"title", TToolkitValue::Next},
+    {"qwindowicon", TToolkitValue::Next},     {"icon", TToolkitValue::Next},
+    {"session", TToolkitValue::Next},         {"display", TToolkitValue::Next},
+    {"name", TToolkitValue::Next},            {"visual", TToolkitValue::Next},
+    {"style", TToolkitValue::NextOrEquals},   {"stylesheet", TToolkitValue::NextOrEquals},
+    {"reverse", TToolkitValue::None},         {"widgetcount", TToolkitValue::None},
+    {"testability", TToolkitValue::None},     {"nograb", TToolkitValue::None},
+    {"dograb", TToolkitValue::None},          {"sync", TToolkitValue::None},
+};
+
+// How many arguments from arguments[at] on are one toolkit option: 0 for none. An option short
+// of its value is left, as the toolkit leaves it.
+int ToolkitOptionLength(const QStringList &arguments, qsizetype at)
+{
+    QString argument = arguments[at];
+    if (argument.startsWith(QStringLiteral("--")))
+        argument.remove(0, 1);
+    if (!argument.startsWith(u'-'))
+        return 0;
+    const QStringView name = QStringView(argument).mid(1);
+    for (const TToolkitOption &option : ToolkitOptions) {
+        const QLatin1StringView known(option.Name);
+        if (name == known) {
+            if (option.Value == TToolkitValue::None)
+                return 1;
+            return at + 1 < arguments.size() ? 2 : 0;
+        }
+        if (option.Value == TToolkitValue::NextOrEquals && name.startsWith(known) &&
+            name.mid(known.size()).startsWith(u'='))
+            return 1;
+    }
+    return 0;
+}
 
 void Write(std::FILE *stream, const QString &text)
 {
@@ -18,6 +67,18 @@ void Write(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+QStringList WithoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype at = 0; at < arguments.size();) {
+        const int length = at == 0 ? 0 : ToolkitOptionLength(arguments, at);
+        if (length == 0)
+            left << arguments[at];
+        at += std::max(length, 1);
+    }
+    return left;
+}
 
 TCommandLine ReadCommandLine(const QStringList &arguments)
 {
@@ -33,10 +94,9 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
     parser.addOption(version);
 
     TCommandLine command;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(WithoutToolkitOptions(arguments))) {
         command.Action = TCommandAction::Refuse;
         command.Text = parser.errorText();
-        command.UnknownOptions = !parser.unknownOptionNames().isEmpty();
     } else if (parser.isSet(help)) {
         command.Action = TCommandAction::ShowHelp;
         // The usage line names the command users type, not the path of the binary behind it.

@@ -8,12 +8,16 @@ enum class TCommandAction { Run, ShowHelp, ShowVersion, Refuse };
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;
-    QString Text;                ///< the help or version text, or why the command line is refused
-    bool UnknownOptions = false; ///< refused for options the program does not know
+    QString Text; ///< the help or version text, or why the command line is refused
 };
 
-/// Reads the program's options from the arguments (the program's name first). The quiz takes
-/// --help and --version and nothing else: no other option and no argument.
+/// The arguments less the Qt toolkit's own options (-platform offscreen, -style=Fusion, ...),
+/// which the toolkit takes for itself when it starts.
+QStringList WithoutToolkitOptions(const QStringList &arguments);
+
+/// Reads the program's options from the arguments (the program's name first), leaving the
+/// toolkit's own aside. The quiz takes --help and --version and nothing else: no other option
+/// and no argument.
 TCommandLine ReadCommandLine(const QStringList &arguments);
 
 /// Writes the help or version text to standard output, or the refusal and a hint to standard

@@ -25,17 +25,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("orvana1"));
     QCoreApplication::setApplicationVersion(ProgramVersion());
 
-    // Help and version are answered before the toolkit starts, so that they need no display.
-    // Options the program does not know may be the toolkit's own (-platform, -style): it takes
-    // those out of the arguments as it starts, and what is left is read again.
-    TCommandLine command = ReadCommandLine(ArgumentsOf(argc, argv));
-    if (command.Action != TCommandAction::Run && !command.UnknownOptions)
+    // Answered before the toolkit starts, so that no answer needs a display.
+    const TCommandLine command = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (command.Action != TCommandAction::Run)
         return AnswerCommandLine(command);
 
     QApplication application(argc, argv);
-    command = ReadCommandLine(QCoreApplication::arguments());
-    if (command.Action != TCommandAction::Run)
-        return AnswerCommandLine(command);
     // Window systems match the windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvana1.quiz"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -2,6 +2,7 @@
 #include "river_files.h"
 
 #include "quiz/quiz_cycle.h"
+#include "quiz/quiz_test_view.h"
 #include "river_data/data_error.h"
 #include "river_data/load_data.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -16,49 +18,45 @@ namespace {
 // and their texts are built.
 TAnswer AnswerFor(const TQuiz &quiz, bool correct)
 {
-    const std::string &right = quiz.CorrectAnswer();
-    TAnswer answer;
-    const std::string given = correct ? right : std::string("wrong");
-    answer.Length = answer.Drainage = answer.Discharge = answer.Outflow = answer.Continent = given;
-    answer.TypedOutflow = given;
-    for (std::size_t i = 0; i < answer.Checked.size(); ++i)
-        answer.Checked[i] = correct && i < right.size() ? right[i] == '1' : i == 0;
-    return answer;
+    const std::string &right = Inspect(quiz).CorrectAnswer();
+    if (quiz.AnswerRow() != TAnswerRow::CountryBoxes)
+        return correct ? right : std::string("wrong");
+    TCountryChecks checked{};
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        checked[i] = correct && i < right.size() ? right[i] == '1' : i == 0;
+    return checked;
 }
 
 void BM_QuizStep(benchmark::State &state)
 {
-    const auto kind = static_cast<std::int32_t>(state.range(0));
+    const auto kind = static_cast<TQuizKind>(state.range(0));
     TQuiz quiz(",");
     try {
         TRivers rivers;
         TAllContinentData continents;
         LoadRiverData(rivers, continents);
-        quiz.SetRecords(std::move(rivers), std::move(continents));
+        quiz.Prepare(std::move(rivers), std::move(continents), 7);
     } catch (const TDataError &error) {
         state.SkipWithError(error.what());
         return;
     }
-    quiz.SetStartValues();
-    quiz.SeedRandom(7);
-    const TQuizOptions options;
-    quiz.SelectKind(kind, options);
-    if (quiz.QuestionsTotal() <= 0) {
+    quiz.SelectKind(kind);
+    if (Inspect(quiz).QuestionsTotal() <= 0) {
         state.SkipWithError("the quiz has no questions");
         return;
     }
     bool correct = false;
     for (auto _ : state) {
         // Ask (after Start at the first question of every quiz), then Judge.
-        benchmark::DoNotOptimize(quiz.QuestionClick(options, TAnswer()));
+        benchmark::DoNotOptimize(quiz.QuestionClick(TAnswer()));
         if (quiz.Step() != TQuizStep::Answer) {
             state.SkipWithError("no question was asked");
             return;
         }
-        benchmark::DoNotOptimize(quiz.QuestionClick(options, AnswerFor(quiz, correct)));
+        benchmark::DoNotOptimize(quiz.QuestionClick(AnswerFor(quiz, correct)));
         correct = !correct;
     }
-    state.counters["questions_per_quiz"] = quiz.QuestionsTotal();
+    state.counters["questions_per_quiz"] = Inspect(quiz).QuestionsTotal();
 }
 BENCHMARK(BM_QuizStep)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
@@ -79,27 +77,25 @@ void BM_PickWorstCase(benchmark::State &state)
             rivers.back().DrainageArea = i % 12 == 5 ? 500000 : MissingValue;
     }
     TQuiz quiz(",");
-    quiz.SetRecords(std::move(rivers), TAllContinentData{});
-    quiz.SetStartValues();
-    quiz.SeedRandom(13);
-    const TQuizOptions options; // the 25 longest rivers
-    quiz.SelectKind(KindDrainage, options);
+    quiz.Prepare(std::move(rivers), TAllContinentData{}, 13); // on the 25 longest rivers
+    quiz.SelectKind(TQuizKind::DrainageArea);
     for (auto _ : state) {
         state.PauseTiming();
-        quiz.QuestionClick(options, TAnswer()); // Start and the first question
-        quiz.QuestionClick(options, TAnswer()); // its answer
-        if (quiz.QuestionsTotal() != 2 || quiz.Step() != TQuizStep::Question) {
+        quiz.QuestionClick(TAnswer()); // Start and the first question
+        quiz.QuestionClick(TAnswer()); // its answer
+        if (Inspect(quiz).QuestionsTotal() != 2 || quiz.Step() != TQuizStep::Question) {
             state.SkipWithError("the drainage quiz on the 25-river list does not have two questions");
             return;
         }
         state.ResumeTiming();
-        benchmark::DoNotOptimize(quiz.QuestionClick(options, TAnswer()));
+        benchmark::DoNotOptimize(quiz.QuestionClick(TAnswer()));
         state.PauseTiming();
-        if (quiz.Step() != TQuizStep::Answer || std::count(quiz.RiverDone().begin(), quiz.RiverDone().end(), true) != 2) {
+        const std::vector<bool> &asked = Inspect(quiz).RiverDone();
+        if (quiz.Step() != TQuizStep::Answer || std::count(asked.begin(), asked.end(), true) != 2) {
             state.SkipWithError("the last question did not pick the one river left");
             return;
         }
-        quiz.QuestionClick(options, TAnswer()); // the last answer ends the quiz
+        quiz.QuestionClick(TAnswer()); // the last answer ends the quiz
         state.ResumeTiming();
     }
     state.counters["rivers"] = RiverCount;

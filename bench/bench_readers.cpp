@@ -140,7 +140,7 @@ BENCHMARK(BM_BuildRiverRecords)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMil
 
 void BM_ReadRiversLongLine(benchmark::State &state)
 {
-    ReadRiversOf(state, LongLineFile(10));
+    ReadRiversOf(state, LongLineFile(2));
 }
 BENCHMARK(BM_ReadRiversLongLine)->Unit(benchmark::kMillisecond);
 

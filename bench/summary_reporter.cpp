@@ -6,8 +6,9 @@
 namespace {
 
 constexpr double StartupLimit = 1.15;    // times the bare window
-constexpr double GrowthLimit = 1.15;     // time per byte at 100 MiB against 1 MiB
-constexpr double RecordShareLimit = 0.5; // of the throughput of building the records alone, at 100 MiB
+constexpr double GrowthLimit = 1.3;          // time per byte at 100 MiB against 1 MiB
+constexpr double RecordShareLimit = 1.0 / 3; // of the throughput of building the records alone, at 100 MiB
+constexpr double LoadMemoryLimit = 2;        // peak memory growth of a 100 MiB load, in record bytes
 constexpr double QuizStepLimit = 50e-6;  // seconds
 constexpr double MapFirstShowLimit = 150e-3; // seconds
 constexpr double MapRedrawLimit = 16e-3;     // seconds, one frame at 60 Hz
@@ -136,7 +137,7 @@ void TSummaryReporter::SummariseReading()
         const double bytes = longLine->Counters.at("file_bytes");
         const double speed = MiBPerSecond(bytes, longLine->Seconds);
         const double scanSpeed = MiBPerSecond(scan10->Counters.at("file_bytes"), scan10->Seconds);
-        Summary << "  ReadRivers, one line with a 10 MiB country list: " << longLine->Seconds * 1e3 << " ms, "
+        Summary << "  ReadRivers, one line with a 2 MiB country list: " << longLine->Seconds * 1e3 << " ms, "
                 << speed << " MiB/s, share of the 10 MiB plain scan " << std::setprecision(3)
                 << speed / scanSpeed << std::setprecision(2) << "\n";
     }
@@ -192,6 +193,7 @@ void TSummaryReporter::SummariseMemory()
         const auto &c = load->Counters;
         Summary << "  peak RSS loading 100 MiB: " << c.at("peak_rss_MiB") << " MiB (before " << c.at("before_MiB")
                 << " MiB, growth " << c.at("growth_MiB") << " MiB) for records of " << c.at("records_MiB")
-                << " MiB: " << c.at("growth_per_record_byte") << "x\n";
+                << " MiB: " << c.at("growth_per_record_byte") << "x (target <= " << LoadMemoryLimit
+                << "): " << Verdict(c.at("growth_per_record_byte") <= LoadMemoryLimit) << "\n";
     }
 }

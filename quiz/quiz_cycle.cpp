@@ -57,31 +57,29 @@ std::string StepCaption(TQuizStep step)
     return "Start";
 }
 
-std::string StartRefusal(std::int32_t kind, const std::string &filter)
+std::string StartRefusal(TQuizKind kind, const std::string &filter)
 {
-    if (kind == KindContinent && filter != NoContinent)
+    if (kind == TQuizKind::Continent && filter != NoContinent)
         return "You can't do a continent quiz with actual selections!";
-    if (kind == KindCountries && (filter == "AU" || filter == "NA"))
+    if (kind == TQuizKind::Countries && (filter == "AU" || filter == "NA"))
         return "You can't do a country quiz with actual selections!";
     return std::string();
 }
 
 TQuiz::TQuiz(std::string thousandsSeparator) : ThousandsSeparator(std::move(thousandsSeparator)), Random(0) {}
 
-void TQuiz::SetRecords(TRivers rivers, TAllContinentData continents)
+void TQuiz::Prepare(TRivers rivers, TAllContinentData continents, std::uint32_t seed)
 {
     State.Rivers = std::move(rivers);
     State.RiverDone.assign(State.Rivers.size(), false);
     State.Continents = std::move(continents);
     State.DataLoaded = true;
-}
 
-void TQuiz::SetStartValues()
-{
     State.ContinentFilter = NoContinent;
     State.RiversAvailable = 25;
     State.QuestionsOption = 20;
     State.LengthUnit = "km";
+    SeedRandom(seed);
 }
 
 void TQuiz::SeedRandom(std::uint32_t seed)
@@ -89,28 +87,35 @@ void TQuiz::SeedRandom(std::uint32_t seed)
     Random = TRandom(seed);
 }
 
-void TQuiz::SelectKind(std::int32_t kind, const TQuizOptions &options)
+void TQuiz::SelectKind(TQuizKind kind)
 {
     State.QuizKind = kind;
-    if (kind == KindCountries) {
+    if (kind == TQuizKind::Countries) {
         for (std::size_t i = 0; i < State.CountryCaptions.size(); ++i)
             State.CountryCaptions[i] = "Country " + std::to_string(i + 1);
     }
-    State.RiversAvailable = CountAvailableRivers(State.Rivers, kind, State.ContinentFilter, options.RiverList);
+    State.RiversAvailable = CountAvailableRivers(State.Rivers, kind, State.ContinentFilter, State.RiverList);
     State.QuestionsTotal = State.QuestionsOption;
-    State.QuestionNumber = 0;
-    State.CorrectCount = 0;
-    State.ScoreCells = TScoreCells{};
-    State.Review.clear();
+    ResetProgress();
     State.Step = TQuizStep::Start;
     State.Running = false;
 }
 
-void TQuiz::SelectRiverList(const TQuizOptions &options)
+void TQuiz::SelectRiverList(TRiverList list)
 {
-    State.ContinentFilter = ContinentFilterOf(options.RiverList);
-    State.RiversAvailable =
-        CountAvailableRivers(State.Rivers, State.QuizKind, State.ContinentFilter, options.RiverList);
+    State.RiverList = list;
+    State.ContinentFilter = ContinentFilterOf(list);
+    State.RiversAvailable = CountAvailableRivers(State.Rivers, State.QuizKind, State.ContinentFilter, list);
+}
+
+void TQuiz::SelectOutflowEntry(bool manual)
+{
+    State.OutflowManual = manual;
+}
+
+void TQuiz::ChangeLengthUnit(bool miles)
+{
+    State.LengthUnit = miles ? "mi" : "km";
 }
 
 std::string TQuiz::ProposedQuestions() const
@@ -125,22 +130,39 @@ void TQuiz::SetQuestionsOption(const std::string &confirmed)
     State.QuestionsOption = std::max(TextToInt(confirmed), FewestQuestions);
 }
 
-void TQuiz::ChangeLengthUnit(const TQuizOptions &options)
-{
-    State.LengthUnit = options.Miles ? "mi" : "km";
-}
-
-TStepResult TQuiz::QuestionClick(const TQuizOptions &options, const TAnswer &answer)
+TStepResult TQuiz::QuestionClick(const TAnswer &answer)
 {
     switch (State.Step) {
     case TQuizStep::Start:
-        return Start(options);
+        return Start();
     case TQuizStep::Question:
-        return Ask(options);
+        return Ask();
     case TQuizStep::Answer:
         break;
     }
-    return Judge(options, answer);
+    return Judge(answer);
+}
+
+TAnswerRow TQuiz::AnswerRow() const
+{
+    // Without the data there is nothing to answer with.
+    if (!State.DataLoaded || !State.QuizKind)
+        return TAnswerRow::None;
+    switch (*State.QuizKind) {
+    case TQuizKind::Length:
+        return TAnswerRow::Length;
+    case TQuizKind::DrainageArea:
+        return TAnswerRow::DrainageArea;
+    case TQuizKind::Discharge:
+        return TAnswerRow::Discharge;
+    case TQuizKind::Outflow:
+        return State.OutflowManual ? TAnswerRow::TypedOutflow : TAnswerRow::OutflowList;
+    case TQuizKind::Continent:
+        return TAnswerRow::Continent;
+    case TQuizKind::Countries:
+        return TAnswerRow::CountryBoxes;
+    }
+    return TAnswerRow::None;
 }
 
 std::string TQuiz::Title() const
@@ -177,27 +199,37 @@ TItemList TQuiz::DischargeList() const
     return items;
 }
 
+void TQuiz::ResetProgress()
+{
+    State.QuestionNumber = 0;
+    State.CorrectCount = 0;
+    State.ScoreCells = TScoreCells{};
+    State.Review.clear();
+}
+
 bool TQuiz::IsRiverAcceptable(std::size_t position) const
 {
     const TRiver &river = State.Rivers[position];
     if (State.RiverDone[position] ||
         IsRiverExcluded(static_cast<int>(position), river.Continent, State.ContinentFilter, State.QuizList))
         return false;
-    if (State.QuizKind == KindDrainage)
+    if (State.QuizKind == TQuizKind::DrainageArea)
         return river.DrainageArea != MissingValue;
-    if (State.QuizKind == KindDischarge)
+    if (State.QuizKind == TQuizKind::Discharge)
         return river.Discharge != MissingValue;
     return true;
 }
 
-TStepResult TQuiz::Start(const TQuizOptions &options)
+TStepResult TQuiz::Start()
 {
     if (!State.DataLoaded)
         return TRefusal{NotLoadedText};
-    if (std::string refusal = StartRefusal(State.QuizKind, State.ContinentFilter); !refusal.empty())
+    if (!State.QuizKind)
+        return TNothingToAsk{};
+    if (std::string refusal = StartRefusal(*State.QuizKind, State.ContinentFilter); !refusal.empty())
         return TRefusal{std::move(refusal)};
     // The river list stays as it was at Start: the options are fixed while the quiz runs.
-    State.QuizList = options.RiverList;
+    State.QuizList = State.RiverList;
     State.RiverDone.assign(State.Rivers.size(), false);
     State.QuestionsTotal = std::min(State.QuestionsTotal, State.RiversAvailable);
     // A data file that disagrees with the list's fixed count must not leave a question without
@@ -208,15 +240,12 @@ TStepResult TQuiz::Start(const TQuizOptions &options)
             ++acceptable;
     }
     State.QuestionsTotal = std::max<std::int32_t>(0, std::min(State.QuestionsTotal, acceptable));
-    State.QuestionNumber = 0;
-    State.CorrectCount = 0;
-    State.ScoreCells = TScoreCells{};
-    State.Review.clear();
+    ResetProgress();
     State.Running = true;
-    return Ask(options);
+    return Ask();
 }
 
-TStepResult TQuiz::Ask(const TQuizOptions &options)
+TStepResult TQuiz::Ask()
 {
     if (State.QuestionNumber >= State.QuestionsTotal)
         return TNothingToAsk{};
@@ -233,39 +262,37 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
     TQuestion question;
     question.RiverName = river.Name;
-    if (State.QuizKind == KindOutflow && !options.OutflowManual) {
+    const TAnswerRow row = AnswerRow();
+    if (row == TAnswerRow::OutflowList) {
         question.Outflows.emplace();
         FillOutflowList(State.Continents, *question.Outflows, river.Continent, river.Name, river.Outflow, Random);
     }
-    if (State.QuizKind == KindCountries) {
+    if (row == TAnswerRow::CountryBoxes) {
         FillCountryBoxes(State.Continents, State.CountryCaptions, river.Continent, river.Countries, Random);
         question.Countries = State.CountryCaptions;
     }
 
-    switch (State.QuizKind) {
-    case KindLength: {
-        const int row = LengthRow(State.LengthUnit);
-        const std::int32_t length = row == KilometreRow ? river.LengthKm : river.LengthMi;
-        State.CorrectAnswer = LengthInterval(row, length, ThousandsSeparator);
+    switch (*State.QuizKind) {
+    case TQuizKind::Length: {
+        const int lengthRow = LengthRow(State.LengthUnit);
+        const std::int32_t length = lengthRow == KilometreRow ? river.LengthKm : river.LengthMi;
+        State.CorrectAnswer = LengthInterval(lengthRow, length, ThousandsSeparator);
         break;
     }
-    case KindDrainage:
+    case TQuizKind::DrainageArea:
         State.CorrectAnswer = DrainageInterval(river.DrainageArea, ThousandsSeparator);
         break;
-    case KindDischarge:
+    case TQuizKind::Discharge:
         State.CorrectAnswer = DischargeInterval(river.Discharge, ThousandsSeparator);
         break;
-    case KindOutflow:
+    case TQuizKind::Outflow:
         State.CorrectAnswer = river.Outflow;
         break;
-    case KindContinent:
+    case TQuizKind::Continent:
         State.CorrectAnswer = ContinentNameOf(river.Continent);
         break;
-    case KindCountries:
+    case TQuizKind::Countries:
         State.CorrectAnswer = CountriesPattern(State.CountryCaptions, river.Countries);
-        break;
-    default:
-        State.CorrectAnswer.clear();
         break;
     }
     State.Step = TQuizStep::Answer;
@@ -274,84 +301,77 @@ TStepResult TQuiz::Ask(const TQuizOptions &options)
 
 void TQuiz::RecordJudged(const std::string &given, TVerdictKind verdict)
 {
-    TJudgedQuestion judged{State.RiverName, State.QuizKind, given, State.CorrectAnswer, verdict,
+    TJudgedQuestion judged{State.RiverName, *State.QuizKind, given, State.CorrectAnswer, verdict,
                            State.RiverPosition};
-    if (State.QuizKind == KindCountries) {
+    if (State.QuizKind == TQuizKind::Countries) {
         judged.Given = CountryNames(State.CountryCaptions, given);
         judged.Correct = CountryNames(State.CountryCaptions, State.CorrectAnswer);
     }
     State.Review.push_back(std::move(judged));
 }
 
-TVerdict TQuiz::Judge(const TQuizOptions &options, const TAnswer &answer)
+TVerdict TQuiz::Judge(const TAnswer &answer)
+{
+    const TComparedTexts texts = CompareTexts(answer);
+    TVerdict verdict = VerdictOf(texts);
+    RecordJudged(texts.Shown, verdict.Kind);
+    verdict.QuizOver = Score(verdict.Kind);
+    return verdict;
+}
+
+TQuiz::TComparedTexts TQuiz::CompareTexts(const TAnswer &answer) const
 {
     const std::string &correct = State.CorrectAnswer;
-    std::string expected = correct;
-    std::string given;
-    switch (State.QuizKind) {
-    case KindLength:
-        given = answer.Length;
-        break;
-    case KindDrainage:
-        given = answer.Drainage;
-        break;
-    case KindDischarge:
-        given = answer.Discharge;
-        break;
-    case KindOutflow:
-        if (options.OutflowManual) {
-            expected = FoldAccents(correct);
-            given = FoldAccents(answer.TypedOutflow);
-        } else {
-            given = answer.Outflow;
-        }
-        break;
-    case KindContinent:
-        given = answer.Continent;
-        break;
-    case KindCountries:
-        given = CheckedPattern(answer.Checked);
-        break;
-    default:
-        break;
+    if (AnswerRow() == TAnswerRow::CountryBoxes) {
+        const TCountryChecks *checked = std::get_if<TCountryChecks>(&answer);
+        const std::string pattern = CheckedPattern(checked ? *checked : TCountryChecks{});
+        return {pattern, correct, pattern};
     }
+    const std::string *text = std::get_if<std::string>(&answer);
+    const std::string given = text ? *text : std::string();
+    // A typed outflow is compared without its accents; the review shows it as typed.
+    if (AnswerRow() == TAnswerRow::TypedOutflow)
+        return {FoldAccents(given), FoldAccents(correct), given};
+    return {given, correct, given};
+}
 
+TVerdict TQuiz::VerdictOf(const TComparedTexts &texts) const
+{
+    const std::string &correct = State.CorrectAnswer;
     TVerdict verdict;
-    if (given == expected) {
-        if (expected == correct) {
+    if (texts.Given == texts.Expected) {
+        if (texts.Expected == correct) {
             verdict.Kind = TVerdictKind::Correct;
             verdict.Text = "This is correct!";
         } else {
             verdict.Kind = TVerdictKind::CorrectAfterFolding;
             verdict.Text = "Correctly spelled answer = " + correct;
         }
-        ++State.CorrectCount;
-    } else {
-        std::string shown = correct;
-        if (State.QuizKind == KindCountries) {
-            // The captions keep their leading blank: two spaces after "=" and after each comma.
-            shown = JoinCountries(MarkedCaptions(State.CountryCaptions, correct));
-            if (shown.empty())
-                shown = "none...";
-        }
-        verdict.Kind = TVerdictKind::False;
-        verdict.Text = "False! Correct answer = " + shown;
+        return verdict;
     }
+    std::string shown = correct;
+    if (State.QuizKind == TQuizKind::Countries) {
+        // The captions keep their leading blank: two spaces after "=" and after each comma.
+        shown = JoinCountries(MarkedCaptions(State.CountryCaptions, correct));
+        if (shown.empty())
+            shown = "none...";
+    }
+    verdict.Kind = TVerdictKind::False;
+    verdict.Text = "False! Correct answer = " + shown;
+    return verdict;
+}
 
-    // The review shows a typed outflow as typed, not as folded for the comparison.
-    RecordJudged(State.QuizKind == KindOutflow && options.OutflowManual ? answer.TypedOutflow : given, verdict.Kind);
-
+bool TQuiz::Score(TVerdictKind verdict)
+{
+    if (verdict != TVerdictKind::False)
+        ++State.CorrectCount;
     const std::int32_t asked = State.QuestionNumber;
     State.ScoreCells = TScoreCells{FormatScoreCell(asked, ""), FormatScoreCell(State.CorrectCount, ""),
                                    FormatScoreCell(asked - State.CorrectCount, ""),
                                    FormatScoreCell(SuccessPercentage(State.CorrectCount, asked), "%")};
 
-    verdict.QuizOver = asked == State.QuestionsTotal;
-    if (verdict.QuizOver) {
-        State.Step = TQuizStep::Start;
-        State.Running = false;
-    } else {
-        State.Step = TQuizStep::Question;
-    }
-    return verdict;
+    const bool over = asked == State.QuestionsTotal;
+    State.Step = over ? TQuizStep::Start : TQuizStep::Question;
+    State.Running = !over;
+    return over;
 }

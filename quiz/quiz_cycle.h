@@ -2,6 +2,7 @@
 
 #include "quiz/countries.h"
 #include "quiz/item_list.h"
+#include "quiz/quiz_kind.h"
 #include "quiz/random.h"
 #include "quiz/review.h"
 #include "quiz/selection.h"
@@ -14,24 +15,13 @@
 #include <variant>
 #include <vector>
 
-/// The options the window reads from its menu check marks before every engine call.
-struct TQuizOptions {
-    TRiverList RiverList = TRiverList::List25;
-    bool OutflowManual = false;
-    bool Miles = false;
-};
+/// The answer control the current quiz is answered with: one of the five lists, the typed
+/// outflow or the country boxes; None while there is nothing to answer.
+enum class TAnswerRow { None, Length, DrainageArea, Discharge, OutflowList, TypedOutflow, Continent, CountryBoxes };
 
-/// The user's answer as read from the answer controls: the selected item texts ("" when a list
-/// has no selection), the typed outflow and the check marks.
-struct TAnswer {
-    std::string Length;
-    std::string Drainage;
-    std::string Discharge;
-    std::string Outflow;
-    std::string Continent;
-    std::string TypedOutflow;
-    TCountryChecks Checked{};
-};
+/// The user's answer as read from the answer row: the selected item's text ("" when the list has
+/// no selection) or the typed outflow, or the check marks of the country boxes.
+using TAnswer = std::variant<std::string, TCountryChecks>;
 
 /// The step the question button performs next; its caption names it.
 enum class TQuizStep { Start, Answer, Question };
@@ -44,7 +34,7 @@ struct TRefusal {
     std::string Message;
 };
 
-/// A quiz started but has no river to ask.
+/// Start found nothing to ask: no river for the quiz, or no kind chosen yet.
 struct TNothingToAsk {};
 
 /// A question was asked: the river, and the candidates when the kind offers them.
@@ -75,7 +65,7 @@ extern const char *const DataNotLoadedText;
 
 /// The refusal of a Start for the kind with the continent filter, or the empty text when the
 /// quiz can start: a continent quiz needs the world lists, a country quiz any but AU and NA.
-std::string StartRefusal(std::int32_t kind, const std::string &filter);
+std::string StartRefusal(TQuizKind kind, const std::string &filter);
 
 /// The quiz: its data, its state, and every step of the quiz cycle. Takes plain values and
 /// returns what happened; the window reads the rest through the getters.
@@ -83,47 +73,37 @@ class TQuiz {
 public:
     explicit TQuiz(std::string thousandsSeparator);
 
-    /// Takes the loaded records and sizes RiverDone to them; a quiz can start only after this.
-    void SetRecords(TRivers rivers, TAllContinentData continents);
-    /// Start values of the options.
-    void SetStartValues();
-    /// Seeds the generator; the window does it once, tests with their own seed.
+    /// Takes the loaded records, sets the options to their start values and seeds the
+    /// generator; a quiz can start only after this.
+    void Prepare(TRivers rivers, TAllContinentData continents, std::uint32_t seed);
+    /// Seeds the generator again, so that a test can replay a quiz.
     void SeedRandom(std::uint32_t seed);
 
     /// A Quiz menu item: sets the kind and prepares a new quiz of it.
-    void SelectKind(std::int32_t kind, const TQuizOptions &options);
-    /// After the window checked a river list item: filter and available rivers.
-    void SelectRiverList(const TQuizOptions &options);
+    void SelectKind(TQuizKind kind);
+    /// A river list item: filter and available rivers.
+    void SelectRiverList(TRiverList list);
+    /// An outflow entry item: typed (manual) or picked from the selection list.
+    void SelectOutflowEntry(bool manual);
+    /// The miles option: lengths in miles or in kilometres.
+    void ChangeLengthUnit(bool miles);
     /// The text the number-of-questions box proposes.
     std::string ProposedQuestions() const;
     /// The text the number-of-questions box gave back; throws TConversionError when it is no
-    /// integer (QuestionsOption then keeps its value).
+    /// integer (the option then keeps its value).
     void SetQuestionsOption(const std::string &confirmed);
-    /// After the window toggled the miles option.
-    void ChangeLengthUnit(const TQuizOptions &options);
 
-    /// The question button: Start and Ask, Ask, or Judge, as Step() says.
-    TStepResult QuestionClick(const TQuizOptions &options, const TAnswer &answer);
+    /// The question button: Start and Ask, Ask, or Judge the answer, as Step() says.
+    TStepResult QuestionClick(const TAnswer &answer);
 
-    // The data.
-    const TRivers &Rivers() const { return State.Rivers; }
-    const std::vector<bool> &RiverDone() const { return State.RiverDone; }
-    const TAllContinentData &Continents() const { return State.Continents; }
     /// True once records were handed over.
     bool DataLoaded() const { return State.DataLoaded; }
-
-    // The quiz state.
-    std::int32_t QuizKind() const { return State.QuizKind; }
-    std::int32_t RiversAvailable() const { return State.RiversAvailable; }
-    std::int32_t QuestionsOption() const { return State.QuestionsOption; }
-    std::int32_t QuestionsTotal() const { return State.QuestionsTotal; }
-    std::int32_t QuestionNumber() const { return State.QuestionNumber; }
-    std::int32_t CorrectCount() const { return State.CorrectCount; }
-    const std::string &LengthUnit() const { return State.LengthUnit; }
-    const std::string &ContinentFilter() const { return State.ContinentFilter; }
-    const std::string &CorrectAnswer() const { return State.CorrectAnswer; }
+    /// The answer control of the current quiz, which QuestionClick reads the answer from.
+    TAnswerRow AnswerRow() const;
     /// The captions of the five country candidates ("Country 1" … before the first question).
     const TCountryCaptions &CountryCaptions() const { return State.CountryCaptions; }
+    /// "km" or "mi".
+    const std::string &LengthUnit() const { return State.LengthUnit; }
     TQuizStep Step() const { return State.Step; }
     /// True from a Start that was not refused until the quiz ends; the options stay fixed then.
     bool Running() const { return State.Running; }
@@ -147,13 +127,18 @@ public:
     TItemList DischargeList() const;
 
 private:
+    // Reads the state that only tests look at.
+    friend class TQuizTestView;
+
     struct TState {
         TRivers Rivers;
         std::vector<bool> RiverDone;
         TAllContinentData Continents;
         bool DataLoaded = false;
 
-        std::int32_t QuizKind = 0;
+        std::optional<TQuizKind> QuizKind; ///< none before the first choice
+        TRiverList RiverList = TRiverList::List25;
+        bool OutflowManual = false;
         std::int32_t RiversAvailable = 0;
         std::int32_t QuestionsOption = 0;
         std::int32_t QuestionsTotal = 0;
@@ -172,12 +157,26 @@ private:
         TRiverList QuizList = TRiverList::List25; ///< the river list checked at Start
     };
 
-    TStepResult Start(const TQuizOptions &options);
-    TStepResult Ask(const TQuizOptions &options);
-    TVerdict Judge(const TQuizOptions &options, const TAnswer &answer);
+    /// The answer and the correct answer as they are compared, and the answer as the review
+    /// shows it.
+    struct TComparedTexts {
+        std::string Given;
+        std::string Expected;
+        std::string Shown;
+    };
+
+    TStepResult Start();
+    TStepResult Ask();
+    TVerdict Judge(const TAnswer &answer);
+    TComparedTexts CompareTexts(const TAnswer &answer) const;
+    TVerdict VerdictOf(const TComparedTexts &texts) const;
+    /// Counts the verdict into the score and moves on; true after the last question.
+    bool Score(TVerdictKind verdict);
     /// Adds the question just judged to the review; given is the answer as the user gave it
     /// (the checked-box pattern for the countries quiz).
     void RecordJudged(const std::string &given, TVerdictKind verdict);
+    /// Nothing asked, nothing counted, nothing to review.
+    void ResetProgress();
     /// The picking's test: not asked yet, inside the quiz's river list, and with the value the
     /// kind needs. Start counts with it too.
     bool IsRiverAcceptable(std::size_t position) const;

@@ -27,7 +27,7 @@ const char *VerdictWord(TVerdictKind verdict)
 std::string ReviewLine(int number, const TJudgedQuestion &question)
 {
     std::string line = std::to_string(number) + ". " + question.RiverName + ": ";
-    if (question.QuizKind == KindCountries)
+    if (question.QuizKind == TQuizKind::Countries)
         line += "checked " + CountriesOrNone(question.Given) + "; correct countries " + CountriesOrNone(question.Correct);
     else
         // Quoted, so that an empty typed answer and a blank at its end can be seen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/quiz_kind.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,7 @@ enum class TVerdictKind { Correct, CorrectAfterFolding, False };
 /// One judged question of a quiz, as the review at its end shows it.
 struct TJudgedQuestion {
     std::string RiverName;
-    std::int32_t QuizKind = 0;
+    TQuizKind QuizKind = TQuizKind::Length;
     /// The answer as the user gave it: the list entry or the typed outflow as typed; for the
     /// countries quiz the checked countries joined by ", " ("" when none was checked).
     std::string Given;

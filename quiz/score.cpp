@@ -1,7 +1,5 @@
 #include "quiz/score.h"
 
-#include "river_data/records.h"
-
 #include <cmath>
 
 std::string FormatScoreCell(std::int32_t value, const std::string &suffix)
@@ -25,10 +23,4 @@ std::int32_t SuccessPercentage(std::int32_t correct, std::int32_t asked)
     // Divide first, then multiply: 23 of 40 must give 57 (57.49999999999999), not 58.
     const double quotient = static_cast<double>(correct) / static_cast<double>(asked);
     return static_cast<std::int32_t>(std::nearbyint(quotient * 100.0));
-}
-
-std::string ContinentNameOf(const std::string &code)
-{
-    const int index = ContinentIndex(code);
-    return index < 0 ? std::string() : std::string(ContinentNames[index]);
 }

@@ -8,6 +8,3 @@ std::string FormatScoreCell(std::int32_t value, const std::string &suffix);
 
 /// The success percentage: correct / asked in double precision, times 100, halves to even.
 std::int32_t SuccessPercentage(std::int32_t correct, std::int32_t asked);
-
-/// The continent name of the code, or the empty text when it is none of the six codes.
-std::string ContinentNameOf(const std::string &code);

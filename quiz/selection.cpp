@@ -1,9 +1,10 @@
 #include "quiz/selection.h"
 
+namespace {
+
+// Indexed by the kind's number; entry 0 belongs to no quiz.
 const std::array<const char *, 7> QuizTitles = {
     "", "River length", "Drainage area", "Average discharge", "River outflow", "Continent", "Drainage countries"};
-
-namespace {
 
 // The number of questions a list promises before missing values are taken off.
 std::int32_t FixedCount(const TRivers &rivers, TRiverList list)
@@ -38,18 +39,18 @@ std::string ContinentFilterOf(TRiverList list)
     return RuleOf(list).Filter;
 }
 
-std::string TitleText(std::int32_t kind, const std::string &filter)
+std::string TitleText(std::optional<TQuizKind> kind, const std::string &filter)
 {
-    const char *title = (kind >= 0 && kind < static_cast<std::int32_t>(QuizTitles.size())) ? QuizTitles[kind] : "";
+    const char *title = kind ? QuizTitles[static_cast<std::size_t>(*kind)] : QuizTitles[0];
     return "Orvana quiz: " + ListPart(filter) + " - " + title + ".";
 }
 
-std::int32_t CountAvailableRivers(const TRivers &rivers, std::int32_t kind, const std::string &filter,
+std::int32_t CountAvailableRivers(const TRivers &rivers, std::optional<TQuizKind> kind, const std::string &filter,
                                   TRiverList checked)
 {
     const std::int32_t fixed = FixedCount(rivers, checked);
     std::int32_t available = fixed;
-    if (kind != KindDrainage && kind != KindDischarge)
+    if (kind != TQuizKind::DrainageArea && kind != TQuizKind::Discharge)
         return available;
     std::int32_t matching = 0;
     for (const TRiver &river : rivers) {
@@ -58,7 +59,7 @@ std::int32_t CountAvailableRivers(const TRivers &rivers, std::int32_t kind, cons
         ++matching;
         if (matching > fixed)
             continue;
-        const std::int32_t value = kind == KindDrainage ? river.DrainageArea : river.Discharge;
+        const std::int32_t value = kind == TQuizKind::DrainageArea ? river.DrainageArea : river.Discharge;
         if (value == MissingValue)
             --available;
     }

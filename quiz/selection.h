@@ -1,23 +1,12 @@
 #pragma once
 
+#include "quiz/quiz_kind.h"
 #include "river_data/records.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
-
-/// The quiz kinds.
-enum TQuizKindNumber : std::int32_t {
-    KindLength = 1,
-    KindDrainage = 2,
-    KindDischarge = 3,
-    KindOutflow = 4,
-    KindContinent = 5,
-    KindCountries = 6,
-};
-
-/// Titles of the quiz kinds 1 to 6; entry 0 belongs to no quiz.
-extern const std::array<const char *, 7> QuizTitles;
 
 /// The ten river lists of the Options menu; the window says which one is checked.
 enum class TRiverList { List25, List50, List100, Full, AF, AS25, AS50, EU, NA, SA };
@@ -68,12 +57,13 @@ const TRiverListRule &RuleOf(TRiverList list);
 /// "--" or the continent code that the river list fixes as ContinentFilter.
 std::string ContinentFilterOf(TRiverList list);
 
-/// The caption of the title line for a quiz kind and a continent filter.
-std::string TitleText(std::int32_t kind, const std::string &filter);
+/// The caption of the title line for a quiz kind (none before the first choice) and a
+/// continent filter.
+std::string TitleText(std::optional<TQuizKind> kind, const std::string &filter);
 
 /// How many questions the river list allows for the kind: its fixed count, less, for kinds 2
 /// and 3, the rivers without that value among the list's first fixed-count rivers.
-std::int32_t CountAvailableRivers(const TRivers &rivers, std::int32_t kind, const std::string &filter,
+std::int32_t CountAvailableRivers(const TRivers &rivers, std::optional<TQuizKind> kind, const std::string &filter,
                                   TRiverList checked);
 
 /// True when the river at the position is outside the checked river list.

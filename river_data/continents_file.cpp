@@ -1,8 +1,10 @@
 #include "river_data/continents_file.h"
 
+#include "river_data/data_error.h"
 #include "river_data/line_reader.h"
 #include "river_data/text.h"
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -17,9 +19,13 @@ std::vector<std::string> ReadList(TLineReader &reader)
 {
     std::vector<std::string> entries;
     std::string_view line;
-    while (reader.NextLine(line)) {
-        if (!line.empty())
-            entries.emplace_back(TrimView(line));
+    try {
+        while (reader.NextLine(line)) {
+            if (!line.empty())
+                entries.emplace_back(TrimView(line));
+        }
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError({reader.Path(), reader.LineNumber()});
     }
     return entries;
 }

@@ -12,6 +12,14 @@ TConversionError::TConversionError(const std::string &text)
 {
 }
 
+TCapacityError OutOfMemoryError(TErrorPlace place)
+{
+    return TCapacityError("not enough memory to load the file", std::move(place));
+}
+
+const char ByteOrderMarkNote[] =
+    "the file starts with a UTF-8 byte-order mark, which is read as the first character of its first line";
+
 std::string DescribePlace(const TErrorPlace &place)
 {
     std::string description = place.Path;

@@ -18,6 +18,9 @@ public:
     TDataError(const std::string &message, TErrorPlace place);
     /// The whole message; unlike what(), not cut at a NUL byte that a bad field may hold.
     const std::string &Message() const { return FullMessage; }
+    const char *what() const noexcept override { return FullMessage.c_str(); }
+    /// Adds "; note" to the message.
+    void AddNote(const std::string &note) { FullMessage += "; " + note; }
     const TErrorPlace &Place() const { return ErrorPlace; }
     void SetPlace(TErrorPlace place) { ErrorPlace = std::move(place); }
 
@@ -38,6 +41,19 @@ class TConversionError : public TDataError {
 public:
     explicit TConversionError(const std::string &text);
 };
+
+/// The material goes beyond what a reader holds: a line longer than any data line, or more
+/// records than memory allows.
+class TCapacityError : public TDataError {
+public:
+    using TDataError::TDataError;
+};
+
+/// The error for an allocation that failed while the reader stood at the place.
+TCapacityError OutOfMemoryError(TErrorPlace place);
+
+/// Added to an error on the first line of a file that starts with a UTF-8 byte-order mark.
+extern const char ByteOrderMarkNote[];
 
 /// "Path, line L, column C" as far as the place is known; empty when nothing is.
 std::string DescribePlace(const TErrorPlace &place);

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +47,11 @@ std::string OpenErrorMessage(const std::string &path, int error)
     }
 }
 
+bool IsLineStop(char c)
+{
+    return c == '\n' || c == '\r' || c == CtrlZ;
+}
+
 } // namespace
 
 std::string NormalisePath(std::string path)
@@ -54,60 +60,50 @@ std::string NormalisePath(std::string path)
     return path;
 }
 
-TLineReader::TLineReader(const std::string &path) : FilePath(path)
+TLineReader::TLineReader(const std::string &path, std::size_t chunkSize) : FilePath(path)
 {
-    errno = 0;
-    File = std::fopen(path.c_str(), "rb");
-    if (!File)
+    // Opened without waiting, so that a FIFO or a device planted under the file's name cannot
+    // block the start; only a regular file is then read.
+    Descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Descriptor < 0)
         throw TInputOutputError(OpenErrorMessage(path, errno), {path});
-    // The reader buffers whole chunks itself; a second buffer in stdio would only copy.
-    std::setvbuf(File, nullptr, _IONBF, 0);
-    // A small file needs no chunk-sized buffer (the data files are a few kilobytes, and
-    // clearing 64 KiB for each of them took most of the load). One byte more than the file
-    // lets the first read reach its end; a file that grows meanwhile is still read whole.
     struct stat status {};
-    const bool small = fstat(fileno(File), &status) == 0 && S_ISREG(status.st_mode)
-        && static_cast<std::uintmax_t>(status.st_size) < ChunkSize;
-    Buffer.resize(small ? static_cast<std::size_t>(status.st_size) + 1 : ChunkSize);
+    if (fstat(Descriptor, &status) != 0) {
+        const int error = errno;
+        close(Descriptor);
+        throw TInputOutputError(PlatformMessage(error), {path});
+    }
+    // A folder cannot block; reading it fails in the system's own words, as any read error
+    // does, and so after the other files of a continent are open.
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        close(Descriptor);
+        throw TInputOutputError("not a regular file", {path});
+    }
+    // A small file needs no whole chunk: one byte more than the file lets the first read reach
+    // its end, and a file that grows meanwhile is still read whole.
+    Buffer.resize(std::min(static_cast<std::size_t>(status.st_size) + 1, std::max<std::size_t>(chunkSize, 1)));
 }
 
 TLineReader::~TLineReader()
 {
-    std::fclose(File);
+    close(Descriptor);
 }
 
 bool TLineReader::Refill()
 {
     if (Ended)
         return false;
-    errno = 0;
-    const std::size_t count = std::fread(Buffer.data(), 1, Buffer.size(), File);
-    if (count == 0 && std::ferror(File))
-        throw TInputOutputError(PlatformMessage(errno ? errno : EIO), {FilePath});
+    ssize_t count;
+    do
+        count = read(Descriptor, Buffer.data(), Buffer.size());
+    while (count < 0 && errno == EINTR);
+    if (count < 0)
+        throw TInputOutputError(PlatformMessage(errno), {FilePath});
     Begin = 0;
-    End = count;
-    NextStops.fill(nullptr);
+    End = static_cast<std::size_t>(count);
     if (count == 0)
         Ended = true;
     return count > 0;
-}
-
-const char *TLineReader::FindLineStop(const char *first, const char *last)
-{
-    // Each kind of stop is searched for with memchr only once the reader has passed the one
-    // found before, so every byte of a chunk is looked at once per kind, whichever line end
-    // the file uses.
-    static constexpr std::array<char, 3> StopBytes = {'\n', '\r', CtrlZ};
-    const char *stop = last;
-    for (std::size_t kind = 0; kind < StopBytes.size(); ++kind) {
-        const char *&next = NextStops[kind];
-        if (!next || next < first) {
-            const void *found = std::memchr(first, StopBytes[kind], static_cast<std::size_t>(last - first));
-            next = found ? static_cast<const char *>(found) : last;
-        }
-        stop = std::min(stop, next);
-    }
-    return stop;
 }
 
 bool TLineReader::ReadLine(std::string &line)
@@ -143,19 +139,23 @@ bool TLineReader::NextLine(std::string_view &line)
         }
         const char *const first = Buffer.data() + Begin;
         const char *const last = Buffer.data() + End;
-        const char *const stop = FindLineStop(first, last);
+        const char *const stop = std::find_if(first, last, IsLineStop);
+        if (Spanning.size() + static_cast<std::size_t>(stop - first) > MaxLineBytes)
+            throw TCapacityError("the line is longer than " + std::to_string(MaxLineBytes) +
+                                     " bytes, far longer than any line of the quiz's data",
+                                 {FilePath, Line + 1});
         if (stop == last) {
             Spanning.append(first, last);
             spans = true;
             Begin = End;
             continue;
         }
-        Begin = stop + 1 - Buffer.data();
+        Begin = static_cast<std::size_t>(stop + 1 - Buffer.data());
         if (spans) {
             Spanning.append(first, stop);
             line = Spanning;
         } else {
-            line = std::string_view(first, stop - first);
+            line = std::string_view(first, static_cast<std::size_t>(stop - first));
         }
         if (*stop == CtrlZ) {
             // Nothing after the byte 26 is read; it ends the line it stands in.

@@ -12,3 +12,9 @@ int ContinentIndex(const std::string &code)
     }
     return -1;
 }
+
+std::string ContinentNameOf(const std::string &code)
+{
+    const int index = ContinentIndex(code);
+    return index < 0 ? std::string() : std::string(ContinentNames[index]);
+}

@@ -41,3 +41,6 @@ extern const std::array<const char *, ContinentCount> ContinentNames;
 
 /// Index of the code in ContinentCodes (exact, case-sensitive), or -1 when it is none of them.
 int ContinentIndex(const std::string &code);
+
+/// The continent name of the code, or the empty text when it is none of the six codes.
+std::string ContinentNameOf(const std::string &code);

@@ -233,3 +233,40 @@ std::int32_t TextToInt(const std::string &text)
         throw TConversionError(text);
     return static_cast<std::int32_t>(value);
 }
+
+bool StartsWithByteOrderMark(std::string_view text)
+{
+    return text.substr(0, 3) == "\xEF\xBB\xBF";
+}
+
+bool IsControlChar(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x20 || lead == 0x7F)
+        return true;
+    // U+0080 to U+009F: C2 80 to C2 9F.
+    return lead == 0xC2 && CharByteLength(text, pos) == 2 && static_cast<unsigned char>(text[pos + 1]) <= 0x9F;
+}
+
+std::string PrintableText(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string printable;
+    printable.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = CharByteLength(text, pos);
+        const bool malformed = length == 1 && static_cast<unsigned char>(text[pos]) >= 0x80;
+        if (malformed || IsControlChar(text, pos)) {
+            for (std::size_t i = pos; i < pos + length; ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                printable += "\\x";
+                printable += Hex[byte >> 4];
+                printable += Hex[byte & 0xF];
+            }
+        } else {
+            printable.append(text, pos, length);
+        }
+        pos += length;
+    }
+    return printable;
+}

@@ -14,6 +14,17 @@ std::size_t CharByteLength(std::string_view text, std::size_t pos);
 /// CharByteLength for a text[pos] of 0x80 or above, for loops that step over ASCII themselves.
 std::size_t MultiByteLength(std::string_view text, std::size_t pos);
 
+/// Whether the text starts with the UTF-8 byte-order mark (U+FEFF).
+bool StartsWithByteOrderMark(std::string_view text);
+
+/// Whether the character that starts at text[pos] is a control character: C0 (below U+0020),
+/// DEL or C1 (U+0080 to U+009F), which a terminal may act on instead of showing.
+bool IsControlChar(std::string_view text, std::size_t pos);
+
+/// The text as it may be shown on a terminal: every control character and every byte that
+/// starts no well-formed UTF-8 sequence written as \xNN, byte by byte; the rest as it stands.
+std::string PrintableText(std::string_view text);
+
 /// Whether every character of the text is a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 

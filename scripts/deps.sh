@@ -21,13 +21,20 @@ orvana1_apt() {
 # fonts-liberation2: an Arial-wide face, so the fixed-width answer lists of the main window fit.
 ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
+# scripts/fuzz builds no Qt: CMake and make, and clang, with which libFuzzer and its sanitizer
+# runtimes come.
+ORVANA1_FUZZ_TOOLS=(cmake make clang libclang-rt-14-dev)
+
+# scripts/bench: Google Benchmark.
+ORVANA1_BENCH_TOOLS=(libbenchmark-dev)
+
+# scripts/render-icons: the SVG renderer.
+ORVANA1_ICON_TOOLS=(librsvg2-bin)
+
 # scripts/make-map: the Natural Earth archives the map material is made from are 7z files; only
 # the generator and CI's byte-for-byte regeneration test need 7z, not the build nor the package
 # (the test is skipped without it).
 ORVANA1_MAP_TOOLS=(p7zip-full)
-
-# scripts/fuzz: libFuzzer and its sanitizer runtimes come with clang.
-ORVANA1_FUZZ_TOOLS=(clang libclang-rt-14-dev)
 
 # scripts/package: dpkg-shlibdeps (dpkg-dev) computes the libraries the package depends on;
 # CPack uses file to find the binaries it scans.

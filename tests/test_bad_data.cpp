@@ -3,6 +3,7 @@
 
 #include "modal_answers.h"
 
+#include "quiz/quiz_test_view.h"
 #include "ui/error_dialog.h"
 #include "ui/orvana1.h"
 
@@ -22,6 +23,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +42,35 @@ const char *const DropRootArgument = "-as-nobody";
 constexpr uid_t NobodyId = 65534;
 
 /// How a row breaks the data folder; Rewrite replaces the file's bytes.
-enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading };
+enum TBreakage { Rewrite, Remove, RemoveFolder, MakeFolder, ForbidReading, MakeFifo, LinkToZero, ManyRivers };
+
+/// Holds this process's address space to what it uses now plus some room, while it lives.
+class TAddressSpaceLimit {
+public:
+    explicit TAddressSpaceLimit(rlim_t room)
+    {
+        getrlimit(RLIMIT_AS, &Before);
+        QFile status("/proc/self/status");
+        rlim_t used = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmSize:"))
+                    used = rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) << 10;
+            }
+        }
+        rlimit limited = Before;
+        limited.rlim_cur = used + room;
+        Set = used > 0 && setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~TAddressSpaceLimit() { setrlimit(RLIMIT_AS, &Before); }
+    TAddressSpaceLimit(const TAddressSpaceLimit &) = delete;
+    TAddressSpaceLimit &operator=(const TAddressSpaceLimit &) = delete;
+    bool IsSet() const { return Set; }
+
+private:
+    rlimit Before{};
+    bool Set = false;
+};
 
 QByteArray BaseFile(const QString &name)
 {
@@ -128,6 +160,24 @@ bool BuildFolder(const QTemporaryDir &root, const QString &broken, TBreakage bre
         return QFile::remove(path) && data.mkdir(broken);
     case ForbidReading:
         return QFile::setPermissions(path, QFileDevice::Permissions());
+    case MakeFifo:
+        // Opening a FIFO for reading waits for a writer, which never comes.
+        return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case LinkToZero:
+        return QFile::remove(path) && QFile::link("/dev/zero", path);
+    case ManyRivers: {
+        // About 60 MB of good river lines: far more records than the limit below leaves room for.
+        QFile file(path);
+        const QByteArray rivers = BaseFile("rivers.txt");
+        const QByteArray block = rivers.mid(rivers.indexOf('\n') + 1).repeated(10000);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        for (qint64 written = 0; written < 60000000; written += block.size()) {
+            if (file.write(block) != block.size())
+                return false;
+        }
+        return true;
+    }
     }
     return false;
 }
@@ -193,6 +243,17 @@ void TestBadData::brokenFolder_data()
     QTest::newRow("countries_EU.txt may not be read") << "countries_EU.txt" << int(ForbidReading) << QByteArray()
                                                       << "Access denied" << "./data/countries_EU.txt";
 
+    // Neither blocks nor reads for ever: only regular files are read.
+    QTest::newRow("rivers.txt is a FIFO") << "rivers.txt" << int(MakeFifo) << QByteArray() << "not a regular file"
+                                          << "./data/rivers.txt";
+    QTest::newRow("countries_AS.txt is a FIFO") << "countries_AS.txt" << int(MakeFifo) << QByteArray()
+                                                << "not a regular file" << "./data/countries_AS.txt";
+    QTest::newRow("outflow_EU.txt links to /dev/zero") << "outflow_EU.txt" << int(LinkToZero) << QByteArray()
+                                                       << "not a regular file" << "./data/outflow_EU.txt";
+    // The line where memory ran out depends on the heap: the place is checked up to "line ".
+    QTest::newRow("more rivers than memory holds") << "rivers.txt" << int(ManyRivers) << QByteArray()
+                                                   << "not enough memory to load the file" << "./data/rivers.txt, line ";
+
     const auto badNumber = [](const char *row, const QByteArray &content, const QByteArray &field, int line,
                               int column) {
         QTest::newRow(row) << "rivers.txt" << int(Rewrite) << content << QString::fromUtf8(ConversionMessage(field))
@@ -211,8 +272,12 @@ void TestBadData::brokenFolder_data()
     badNumber("empty lines and comments count as lines", InsertLine(3, "\n#\n\r", Overwrite(3, 21, "12x4")), "12x4",
               6, 21);
     badNumber("CR-only line ends count lines", Overwrite(4, 21, "6 75").replace('\n', '\r'), "6 75", 4, 21);
-    badNumber("byte-order mark turns the comment into a river", "\xEF\xBB\xBF" + BaseFile("rivers.txt"), "reak", 1,
-              21);
+    // The mark is read as a character, and the message says so.
+    QTest::newRow("byte-order mark turns the comment into a river")
+        << "rivers.txt" << int(Rewrite) << "\xEF\xBB\xBF" + BaseFile("rivers.txt")
+        << QString::fromUtf8(ConversionMessage("reak") + "; the file starts with a UTF-8 byte-order mark, which is "
+                                                         "read as the first character of its first line")
+        << RiversPlace(1, 21);
 }
 
 void TestBadData::brokenFolder()
@@ -240,12 +305,24 @@ void TestBadData::brokenFolder()
     QVERIFY(BuildFolder(root, file, TBreakage(breakage), content));
     const QMap<QString, QString> before = Snapshot(root.path());
 
+    std::optional<TAddressSpaceLimit> limit;
+    if (breakage == ManyRivers) {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+        limit.emplace(rlim_t(64) << 20);
+        QVERIFY(limit->IsSet());
+    }
     const auto boxes = StartWindow(root, {TReply::CarryOn, {}});
+    limit.reset();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].ObjectName, ErrorDialogName);
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].Text, message);
-    QCOMPARE(boxes[0].Informative, place);
+    if (breakage == ManyRivers)
+        QVERIFY2(boxes[0].Informative.startsWith(place), qPrintable(boxes[0].Informative));
+    else
+        QCOMPARE(boxes[0].Informative, place);
     QVERIFY(!Window->EndRequested());
     QVERIFY(!Window->Quiz().DataLoaded());
 
@@ -321,8 +398,8 @@ void TestBadData::oddButReadable()
 
     const auto boxes = StartWindow(root, {TReply::EndProgram, {}});
     QVERIFY2(boxes.empty(), boxes.empty() ? "" : qPrintable(boxes[0].Text + " / " + boxes[0].Informative));
-    const TQuiz &quiz = Window->Quiz();
-    QVERIFY(quiz.DataLoaded());
+    const TQuizTestView quiz(Window->Quiz());
+    QVERIFY(Window->Quiz().DataLoaded());
     QByteArrayList read;
     for (const TRiver &river : quiz.Rivers())
         read << QByteArray::fromStdString(river.Name);

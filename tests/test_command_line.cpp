@@ -28,61 +28,72 @@ private slots:
 void TestCommandLine::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("display"); // false: the X11 platform and no display to reach
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output"); // the start of standard output
     QTest::addColumn<QByteArray>("errors");
 
-    QTest::newRow("--version without a display") << QStringList{"--version"} << false << 0 << Version << QByteArray();
-    QTest::newRow("-v without a display") << QStringList{"-v"} << false << 0 << Version << QByteArray();
-    QTest::newRow("--help without a display") << QStringList{"--help"} << false << 0 << HelpStart << QByteArray();
-    QTest::newRow("-h without a display") << QStringList{"-h"} << false << 0 << HelpStart << QByteArray();
-    QTest::newRow("an argument, without a display")
-        << QStringList{"rivers.txt"} << false << 2 << QByteArray() << Refusal("Unexpected argument 'rivers.txt'.");
-    QTest::newRow("unknown long option") << QStringList{"--bogus"} << true << 2 << QByteArray()
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << Version << QByteArray();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << Version << QByteArray();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << HelpStart << QByteArray();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << HelpStart << QByteArray();
+    QTest::newRow("an argument") << QStringList{"rivers.txt"} << 2 << QByteArray()
+                                 << Refusal("Unexpected argument 'rivers.txt'.");
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << QByteArray()
                                          << Refusal("Unknown option 'bogus'.");
-    QTest::newRow("unknown short option") << QStringList{"-x"} << true << 2 << QByteArray()
-                                          << Refusal("Unknown option 'x'.");
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << QByteArray() << Refusal("Unknown option 'x'.");
     QTest::newRow("unknown option before --version")
-        << QStringList{"--bogus", "--version"} << true << 2 << QByteArray() << Refusal("Unknown option 'bogus'.");
-    QTest::newRow("the toolkit's own option is taken")
-        << QStringList{"-platform", "offscreen", "--version"} << true << 0 << Version << QByteArray();
-    QTest::newRow("the toolkit's option with an argument")
-        << QStringList{"-platform", "offscreen", "extra"} << true << 2 << QByteArray()
+        << QStringList{"--bogus", "--version"} << 2 << QByteArray() << Refusal("Unknown option 'bogus'.");
+    QTest::newRow("the toolkit's option and its value are left to it")
+        << QStringList{"-platform", "offscreen", "--version"} << 0 << Version << QByteArray();
+    QTest::newRow("the toolkit's option with two dashes")
+        << QStringList{"--platform", "offscreen", "--help"} << 0 << HelpStart << QByteArray();
+    QTest::newRow("the toolkit's option with its value after =")
+        << QStringList{"-style=Fusion", "-v"} << 0 << Version << QByteArray();
+    QTest::newRow("the toolkit's option without a value")
+        << QStringList{"-reverse", "--bogus"} << 2 << QByteArray() << Refusal("Unknown option 'bogus'.");
+    QTest::newRow("an argument after the toolkit's option")
+        << QStringList{"-platform", "offscreen", "extra"} << 2 << QByteArray()
         << Refusal("Unexpected argument 'extra'.");
+    QTest::newRow("the toolkit's option short of its value")
+        << QStringList{"-platform"} << 2 << QByteArray() << Refusal("Unknown options: p, l, a, t, f, o, r, m.");
+    QTest::newRow("a name that only starts like the toolkit's option")
+        << QStringList{"-stylex=1"} << 2 << QByteArray() << Refusal("Unknown options: s, t, y, l, e, x, =, 1.");
+    QTest::newRow("= where the toolkit takes the next argument only")
+        << QStringList{"--platform=offscreen"} << 2 << QByteArray() << Refusal("Unknown option 'platform'.");
 }
 
+// No display and a platform that needs one, chosen by default or by name: a command line that
+// started the toolkit would fail here instead of being answered.
 void TestCommandLine::answers()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, display);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
     QFETCH(QByteArray, errors);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // The X11 platform cannot start here: an answer that needs it fails instead of passing.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    // A folder without material: none of these may get as far as reading it.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    // Else the toolkit warns about it when it starts.
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const char *platform : {"", "xcb"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (*platform)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        // A folder without material: none of these may get as far as reading it.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
 
-    const TRun run = RunProgram(QStringLiteral(ORVANA1_PROGRAM), arguments, folder.path(), environment);
-    const QByteArray &written = run.Output;
-    QCOMPARE(run.Errors, errors);
-    QCOMPARE(run.ExitCode, exitCode);
-    QVERIFY2(written.startsWith(output), written.constData());
-    if (output.isEmpty())
-        QCOMPARE(written, QByteArray());
-    if (output == HelpStart) {
-        QVERIFY(written.contains("-h, --help"));
-        QVERIFY(written.contains("-v, --version"));
+        const TRun run = RunProgram(QStringLiteral(ORVANA1_PROGRAM), arguments, folder.path(), environment);
+        const QByteArray &written = run.Output;
+        const QByteArray where = QByteArray("QT_QPA_PLATFORM=") + platform;
+        QVERIFY2(run.Errors == errors, (where + ": " + run.Errors).constData());
+        QVERIFY2(run.ExitCode == exitCode, (where + ": exit " + QByteArray::number(run.ExitCode)).constData());
+        QVERIFY2(written.startsWith(output), written.constData());
+        if (output.isEmpty())
+            QCOMPARE(written, QByteArray());
+        if (output == HelpStart) {
+            QVERIFY(written.contains("-h, --help"));
+            QVERIFY(written.contains("-v, --version"));
+        }
     }
 }
 

@@ -406,6 +406,16 @@ void TestDataCheck::findings_data()
     QTest::newRow("a blank after a number")
         << TLineEdits{{5, Patched(5, 21, "685 ")}} << TFileEdits() << 1 << 1
         << QByteArrayList{rivers + ":6:21: \"685 \" is an invalid integer"};
+    QTest::newRow("a byte-order mark before a country list")
+        << TLineEdits() << TFileEdits{{"countries_AF.txt", "\xEF\xBB\xBF" + Entries("Land ", "AF", 5)}} << 1 << 1
+        << QByteArrayList{"./data/countries_AF.txt:1: the file starts with a UTF-8 byte-order mark, which the quiz "
+                          "reads as the first character of the first line; save the file without it"};
+    QTest::newRow("a byte-order mark before the first river")
+        << TLineEdits{{0, "\xEF\xBB\xBF" + ValidLine(0)}} << TFileEdits() << 1 << 15
+        << QByteArrayList{rivers + ":1: the file starts with a UTF-8 byte-order mark, which the quiz reads as the first "
+                                   "character of the first line; save the file without it",
+                          rivers + ":1: the name (columns 1-20) holds blanks other than spaces: \"\xEF\xBB\xBFRiver 001"
+                                   "          \""};
     QTest::newRow("a missing outflow list")
         << TLineEdits() << TFileEdits{{"outflow_EU.txt", QByteArray()}} << 1 << 1
         << QByteArrayList{"./data/outflow_EU.txt: File not found"};

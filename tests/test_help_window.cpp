@@ -173,8 +173,8 @@ void TestHelpWindow::figuresOfTheShippedData()
     const QString text = Memo->toPlainText();
     QVERIFY2(!text.contains(QStringLiteral("{{")), "a placeholder is left in the help text");
     QVERIFY(text.contains(QStringLiteral("The full list has %1 rivers.").arg(rivers.size())));
-    const int drainage = CountAvailableRivers(rivers, KindDrainage, "AF", TRiverList::AF);
-    const int discharge = CountAvailableRivers(rivers, KindDischarge, "AF", TRiverList::AF);
+    const int drainage = CountAvailableRivers(rivers, TQuizKind::DrainageArea, "AF", TRiverList::AF);
+    const int discharge = CountAvailableRivers(rivers, TQuizKind::Discharge, "AF", TRiverList::AF);
     QVERIFY2(text.contains(QStringLiteral("allow %1 drainage-area and only %2 discharge questions")
                                .arg(drainage)
                                .arg(discharge)),

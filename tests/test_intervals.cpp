@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 enum Table { KmTable, MiTable, DrainageTable, DischargeTable };
@@ -48,25 +50,53 @@ const char *TableName(Table table)
     return names[table];
 }
 
-// Item number (1-based, 0 for the empty text) that a value must give, from the bounds alone.
-int ExpectedItem(Table table, std::int32_t value)
+// The last bound of a table, which closes its "over" item and is never shown.
+std::int32_t CapOf(Table table)
 {
-    if (table == KmTable || table == MiTable) {
-        const auto &bounds = LengthBounds[table == KmTable ? 0 : 1];
-        for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-            if (bounds[i] <= value && value < bounds[i + 1])
-                return static_cast<int>(i) + 1;
-        }
-        return 0;
+    switch (table) {
+    case KmTable:
+        return LengthBounds[0].back();
+    case MiTable:
+        return LengthBounds[1].back();
+    case DrainageTable:
+        return DrainageBounds.back();
+    case DischargeTable:
+        break;
     }
-    const auto &bounds = table == DrainageTable ? DrainageBounds : DischargeBounds;
-    if (value < bounds[0])
-        return 1;
-    for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
-        if (bounds[k] <= value && value < bounds[k + 1])
-            return static_cast<int>(k) + 2;
+    return DischargeBounds.back();
+}
+
+// The values an item's text names, read from the text alone: "less than B" from below, "between
+// A and B" from A up to B, "over A" from A up to the cap; each excludes its upper end.
+struct TRange {
+    std::int64_t Low = 0;
+    std::int64_t High = 0;
+};
+
+TRange RangeNamed(const std::string &text, const std::string &separator, std::int32_t cap)
+{
+    QString plain = Q(text);
+    plain.remove(Q(separator));
+    const QStringList words = plain.split(u' ');
+    if (words.size() == 3 && words[0] == "less" && words[1] == "than")
+        return {std::numeric_limits<std::int64_t>::min(), words[2].toLongLong()};
+    if (words.size() == 4 && words[0] == "between" && words[2] == "and")
+        return {words[1].toLongLong(), words[3].toLongLong()};
+    if (words.size() == 2 && words[0] == "over")
+        return {words[1].toLongLong(), cap};
+    return {0, 0};
+}
+
+// The items (1-based) whose texts name a range holding the value.
+QList<int> ItemsHolding(const TItemList &list, std::int32_t value, const std::string &separator, std::int32_t cap)
+{
+    QList<int> items;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TRange range = RangeNamed(list.Item(i), separator, cap);
+        if (range.Low <= value && value < range.High)
+            items << i + 1;
     }
-    return 0;
+    return items;
 }
 
 } // namespace
@@ -152,14 +182,13 @@ private slots:
         QCOMPARE(list.Selected(), 0);
     }
 
-    // Each bound, one below it and the cap: the text is that of the item the bounds say, so a
-    // value inside an item always matches the item as listed.
+    // Each bound, one below it and the cap: the text is that of the one item whose own text
+    // names a range holding the value, and empty where none does.
     void everyBoundary_data()
     {
         QTest::addColumn<int>("table");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("item");
         for (const char *separator : {",", "."}) {
             for (Table table : {KmTable, MiTable, DrainageTable, DischargeTable}) {
                 std::vector<std::int32_t> bounds;
@@ -174,8 +203,7 @@ private slots:
                     for (std::int32_t value : {bound - 1, bound}) {
                         const QByteArray name = QByteArray(TableName(table)) + " " + QByteArray::number(value) +
                                                 " sep '" + separator + "'";
-                        QTest::newRow(name.constData()) << int(table) << separator << int(value)
-                                                        << ExpectedItem(table, value);
+                        QTest::newRow(name.constData()) << int(table) << separator << int(value);
                     }
                 }
             }
@@ -186,13 +214,14 @@ private slots:
         QFETCH(int, table);
         QFETCH(QString, separator);
         QFETCH(int, value);
-        QFETCH(int, item);
         const TItemList list = ListOf(Table(table), S(separator));
+        const QList<int> items = ItemsHolding(list, value, S(separator), CapOf(Table(table)));
+        QVERIFY2(items.size() <= 1, "the items' ranges overlap");
         const std::string text = IntervalOf(Table(table), value, S(separator));
-        if (item == 0)
+        if (items.isEmpty())
             QCOMPARE(Q(text), QString());
         else
-            QCOMPARE(Q(text), Q(list.Item(item - 1)));
+            QCOMPARE(Q(text), Q(list.Item(items[0] - 1)));
     }
 
     // The cases named for the lists, item numbers counted from the top.

@@ -99,6 +99,10 @@ private slots:
     void lineEndAtChunkEnd();
     void lineLongerThanChunks();
     void lineNumbers();
+    void longestLine_data();
+    void longestLine();
+    void specialFiles_data();
+    void specialFiles();
     void openErrors_data();
     void openErrors();
     void accessDenied();
@@ -191,6 +195,82 @@ void TestLineReader::lineNumbers()
     QList<int> numbers;
     ReadAllLines(path.toStdString(), &numbers);
     QCOMPARE(numbers, (QList<int>{1, 2, 3, 4, 5, 6}));
+}
+
+void TestLineReader::longestLine_data()
+{
+    QTest::addColumn<qint64>("lineBytes");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("held");
+
+    const qint64 longest = qint64(TLineReader::MaxLineBytes);
+    QTest::newRow("the longest line held") << longest << QByteArray("\n") << true;
+    QTest::newRow("the longest line held, last in the file") << longest << QByteArray() << true;
+    QTest::newRow("one byte more") << longest + 1 << QByteArray("\n") << false;
+    QTest::newRow("one byte more, last in the file") << longest + 1 << QByteArray() << false;
+    // A sparse file: gigabytes of NUL bytes without a line end, reported without being held.
+    QTest::newRow("4 GiB without a line end") << (qint64(4) << 30) << QByteArray() << false;
+}
+
+void TestLineReader::longestLine()
+{
+    QFETCH(qint64, lineBytes);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, held);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lines.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("first\n");
+    if (lineBytes < (qint64(1) << 30)) {
+        file.write(QByteArray(qsizetype(lineBytes), 'x') + (lineEnd.isEmpty() ? QByteArray() : lineEnd + "last\n"));
+    } else {
+        QVERIFY(file.resize(file.pos() + lineBytes));
+    }
+    file.close();
+    TLineReader reader(path.toStdString());
+    std::string_view line;
+    QVERIFY(reader.NextLine(line));
+    try {
+        QVERIFY(reader.NextLine(line));
+        QVERIFY(held);
+        QCOMPARE(qint64(line.size()), lineBytes);
+    } catch (const TCapacityError &error) {
+        QVERIFY2(!held, error.what());
+        QCOMPARE(error.Place().Path, path.toStdString());
+        QCOMPARE(error.Place().Line, 2);
+        QVERIFY(std::string(error.what()).find(std::to_string(TLineReader::MaxLineBytes) + " bytes") !=
+                std::string::npos);
+    }
+}
+
+void TestLineReader::specialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to a FIFO") << "fifo link";
+}
+
+void TestLineReader::specialFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString path = folder.filePath("lines.txt");
+    if (kind == "fifo")
+        QVERIFY(QFile::rename(fifo, path));
+    else
+        QVERIFY(QFile::link(kind == "zero" ? QStringLiteral("/dev/zero") : fifo, path));
+    // A reader that waited for a writer would hang here; one that read /dev/zero would not stop.
+    try {
+        TLineReader reader(path.toStdString());
+        QFAIL("a special file was opened for reading");
+    } catch (const TInputOutputError &error) {
+        QCOMPARE(error.Message(), std::string("not a regular file"));
+        QCOMPARE(error.Place().Path, path.toStdString());
+    }
 }
 
 void TestLineReader::openErrors_data()

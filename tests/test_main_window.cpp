@@ -2,6 +2,7 @@
 #include "modal_answers.h"
 
 #include "quiz/outflows.h"
+#include "quiz/quiz_test_view.h"
 #include "ui/error_dialog.h"
 #include "ui/help.h"
 #include "ui/orvana1.h"
@@ -309,7 +310,6 @@ void TestMainWindow::startUp()
     QVERIFY(Find<QLineEdit>("edName")->text().isEmpty());
     QVERIFY(Find<QLineEdit>("edName")->isReadOnly());
     QVERIFY(Find<QLineEdit>("edEval")->isReadOnly());
-    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
     QCOMPARE(Find<QCheckBox>("cbCountry3")->font().pixelSize(), 13);
     QCOMPARE(Find<QLabel>("Label1")->font().pixelSize(), 17);
 
@@ -437,7 +437,7 @@ void TestMainWindow::tabOrder()
 // Answers the question shown and adds the line the final message's review gives it.
 void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
 {
-    const TQuiz &quiz = Window->Quiz();
+    const TQuizTestView quiz(Window->Quiz());
     const QString correct = QString::fromStdString(quiz.CorrectAnswer());
     QString expected = right ? QStringLiteral("This is correct!") : QStringLiteral("False! Correct answer = ") + correct;
     QColor colour = right ? Green : Red;
@@ -445,7 +445,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
     QString verdict = right ? QStringLiteral("right") : QStringLiteral("false");
 
     static const char *const combos[] = {"", "cobLength", "cobDrainage", "cobDischarge", "cobOutflow", "cobContinent"};
-    if (quiz.QuizKind() == KindCountries) {
+    if (quiz.QuizKind() == TQuizKind::Countries) {
         QStringList rightCountries;
         QStringList checked;
         QStringList belonging;
@@ -471,7 +471,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         line += QStringLiteral("checked %1; correct countries %2")
                     .arg(checked.isEmpty() ? QStringLiteral("none") : checked.join(", "),
                          belonging.isEmpty() ? QStringLiteral("none") : belonging.join(", "));
-    } else if (quiz.QuizKind() == KindOutflow && Find<QAction>("mOptionsOutFlowManual")->isChecked()) {
+    } else if (quiz.QuizKind() == TQuizKind::Outflow && Find<QAction>("mOptionsOutFlowManual")->isChecked()) {
         QLineEdit *typed = Find<QLineEdit>("edOutflow");
         QVERIFY(typed->isVisible());
         QVERIFY(typed->text().isEmpty());
@@ -486,11 +486,11 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
         }
         line += QStringLiteral("answered \"%1\"; correct answer \"%2\"").arg(typed->text(), correct);
     } else {
-        QComboBox *combo = Find<QComboBox>(combos[quiz.QuizKind()]);
+        QComboBox *combo = Find<QComboBox>(combos[static_cast<int>(*quiz.QuizKind())]);
         QVERIFY(combo->isVisible());
         const int at = combo->findText(correct, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(at >= 0, qPrintable(correct));
-        if (quiz.QuizKind() == KindOutflow) {
+        if (quiz.QuizKind() == TQuizKind::Outflow) {
             QCOMPARE(combo->count(), 10);
             QCOMPARE(combo->currentIndex(), 0);
         }
@@ -501,6 +501,7 @@ void TestMainWindow::AnswerQuestion(bool right, bool &sawYellow)
     Click();
     QCOMPARE(Evaluation(), expected);
     QCOMPARE(EvalColour(), colour);
+    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
 }
 
 void TestMainWindow::wholeQuiz_data()
@@ -585,7 +586,7 @@ void TestMainWindow::wholeQuiz()
         QVERIFY2(asked.insert(river).second, qPrintable(river + " asked twice"));
 
         // Every typed outflow with an accent is answered in plain letters, for the yellow verdict.
-        const std::string &answer = Window->Quiz().CorrectAnswer();
+        const std::string &answer = Inspect(Window->Quiz()).CorrectAnswer();
         const bool right = number % 3 != 0 || (manual && FoldAccents(answer) != answer);
         correct += right;
         if (number < Questions) {
@@ -1034,6 +1035,7 @@ void TestMainWindow::ShowsOnlyNotice()
     for (const char *name : {"stTitle", "Label1", "edName", "laEval", "edEval", "sgEval", "btQuestion"})
         QVERIFY2(Find<QWidget>(name)->isVisible(), name);
     QCOMPARE(Evaluation(), QStringLiteral("The quiz data could not be loaded."));
+    QCOMPARE(Find<QLineEdit>("edEval")->font().pixelSize(), 15);
 }
 
 void TestMainWindow::tooFewCountriesHideBoxes()

@@ -2,18 +2,21 @@
 #include "quiz/intervals.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
+#include "quiz/quiz_test_view.h"
 #include "quiz/review.h"
-#include "quiz/score.h"
 #include "quiz_fixture.h"
 #include "river_data/data_error.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
 
+Q_DECLARE_METATYPE(TAnswerRow)
+Q_DECLARE_METATYPE(TQuizKind)
 Q_DECLARE_METATYPE(TRiverList)
 Q_DECLARE_METATYPE(TRivers)
 Q_DECLARE_METATYPE(TQuizStep)
@@ -22,6 +25,11 @@ Q_DECLARE_METATYPE(TVerdictKind)
 namespace {
 
 using namespace std::string_literals;
+
+// The continent answer of a river, by its code.
+const std::map<std::string, std::string> NameOfContinent = {
+    {"AF", "Africa"}, {"AS", "Asia"},          {"AU", "Australia"},
+    {"EU", "Europe"}, {"NA", "North America"}, {"SA", "South America"}};
 
 std::string OutflowOf(int continent, int k)
 {
@@ -65,25 +73,32 @@ TAllContinentData FixtureContinents()
 TQuiz QuizOf(TRivers rivers, TAllContinentData continents = FixtureContinents())
 {
     TQuiz quiz(",");
-    quiz.SetRecords(std::move(rivers), std::move(continents));
+    quiz.Prepare(std::move(rivers), std::move(continents), 1);
     return quiz;
 }
 
-// The window's start-up: start values, the options, then the kind.
-void StartUp(TQuiz &quiz, std::int32_t kind, const TQuizOptions &options, std::uint32_t seed = 1)
+// The settings of the Options menu a test chooses.
+struct TOptions {
+    TRiverList RiverList = TRiverList::List25;
+    bool OutflowManual = false;
+    bool Miles = false;
+};
+
+// The window's start-up: the options, then the kind.
+void StartUp(TQuiz &quiz, TQuizKind kind, const TOptions &options, std::uint32_t seed = 1)
 {
     quiz.SeedRandom(seed);
-    quiz.SetStartValues();
     if (options.Miles)
-        quiz.ChangeLengthUnit(options);
-    quiz.SelectRiverList(options);
-    quiz.SelectKind(kind, options);
+        quiz.ChangeLengthUnit(true);
+    quiz.SelectRiverList(options.RiverList);
+    quiz.SelectOutflowEntry(options.OutflowManual);
+    quiz.SelectKind(kind);
 }
 
 int PositionOf(const TQuiz &quiz, const std::string &name)
 {
-    for (std::size_t i = 0; i < quiz.Rivers().size(); ++i) {
-        if (quiz.Rivers()[i].Name == name)
+    for (std::size_t i = 0; i < Inspect(quiz).Rivers().size(); ++i) {
+        if (Inspect(quiz).Rivers()[i].Name == name)
             return static_cast<int>(i);
     }
     return -1;
@@ -91,7 +106,7 @@ int PositionOf(const TQuiz &quiz, const std::string &name)
 
 int AskedCount(const TQuiz &quiz)
 {
-    return static_cast<int>(std::count(quiz.RiverDone().begin(), quiz.RiverDone().end(), true));
+    return static_cast<int>(std::count(Inspect(quiz).RiverDone().begin(), Inspect(quiz).RiverDone().end(), true));
 }
 
 bool Holds(const TItemList &list, const std::string &text)
@@ -158,17 +173,17 @@ private slots:
     void startUp()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        StartUp(quiz, KindLength, TQuizOptions{});
+        StartUp(quiz, TQuizKind::Length, TOptions{});
         QCOMPARE(quiz.Title(), "Orvana quiz: World rivers - River length."s);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuizKind(), 1);
-        QCOMPARE(quiz.RiversAvailable(), 25);
-        QCOMPARE(quiz.QuestionsOption(), 20);
-        QCOMPARE(quiz.QuestionsTotal(), 20);
-        QCOMPARE(quiz.QuestionNumber(), 0);
+        QVERIFY(Inspect(quiz).QuizKind() == TQuizKind::Length);
+        QCOMPARE(Inspect(quiz).RiversAvailable(), 25);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), 20);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 20);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
         QCOMPARE(quiz.LengthUnit(), "km"s);
-        QCOMPARE(quiz.ContinentFilter(), "--"s);
+        QCOMPARE(Inspect(quiz).ContinentFilter(), "--"s);
         QCOMPARE(quiz.LengthList().Count(), 12);
         QCOMPARE(quiz.LengthList().Item(0), "between 1,000 and 1,500"s);
         QCOMPARE(quiz.LengthList().Selected(), 0);
@@ -193,7 +208,7 @@ private slots:
         QCOMPARE(Q(StepCaption(step)), caption);
     }
 
-    // The records the window loads reach the engine through SetRecords, which sizes the asked
+    // The records the window loads reach the engine through Prepare, which sizes the asked
     // flags; without them no quiz starts.
     void recordsHandedOver_data()
     {
@@ -211,22 +226,22 @@ private slots:
             LoadRiverDataIn(ORVANA1_TEST_DATA "/engine_loaded", rivers, continents);
             if (QTest::currentTestFailed())
                 return;
-            quiz.SetRecords(std::move(rivers), std::move(continents));
+            quiz.Prepare(std::move(rivers), std::move(continents), 1);
         }
         QCOMPARE(quiz.DataLoaded(), present);
-        QCOMPARE(quiz.RiverDone(), std::vector<bool>(present ? 2 : 0, false));
-        TQuizOptions options;
+        QCOMPARE(Inspect(quiz).RiverDone(), std::vector<bool>(present ? 2 : 0, false));
+        TOptions options;
         options.RiverList = TRiverList::EU;
-        StartUp(quiz, KindLength, options);
-        const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+        StartUp(quiz, TQuizKind::Length, options);
+        const TStepResult result = quiz.QuestionClick(TAnswer{});
         if (!present) {
             QVERIFY(As<TRefusal>(result));
             QCOMPARE(As<TRefusal>(result)->Message, "The quiz data could not be loaded, so no quiz can start. Put the "
                                                     "data files in place and start Orvana quiz again."s);
             return;
         }
-        QCOMPARE(int(quiz.Rivers().size()), 2);
-        QCOMPARE(quiz.QuestionsTotal(), 2);
+        QCOMPARE(int(Inspect(quiz).Rivers().size()), 2);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 2);
         const TQuestion *question = As<TQuestion>(result);
         QVERIFY(question);
         QVERIFY(question->RiverName == "Rhine" || question->RiverName == "Loire");
@@ -234,38 +249,101 @@ private slots:
     }
 
     // A Quiz menu item prepares a new quiz, also in the middle of one.
+    // The control a quiz is answered with: one per kind, the outflow's by its entry, and none
+    // without the data or before a kind is chosen.
+    void answerRow_data()
+    {
+        QTest::addColumn<TQuizKind>("kind");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<TAnswerRow>("row");
+        QTest::newRow("length") << TQuizKind::Length << false << true << TAnswerRow::Length;
+        QTest::newRow("drainage area") << TQuizKind::DrainageArea << false << true << TAnswerRow::DrainageArea;
+        QTest::newRow("discharge") << TQuizKind::Discharge << false << true << TAnswerRow::Discharge;
+        QTest::newRow("outflow, selection list") << TQuizKind::Outflow << false << true << TAnswerRow::OutflowList;
+        QTest::newRow("outflow, manual entry") << TQuizKind::Outflow << true << true << TAnswerRow::TypedOutflow;
+        QTest::newRow("continent") << TQuizKind::Continent << false << true << TAnswerRow::Continent;
+        QTest::newRow("countries") << TQuizKind::Countries << false << true << TAnswerRow::CountryBoxes;
+        QTest::newRow("manual entry is for outflows only") << TQuizKind::Length << true << true << TAnswerRow::Length;
+        QTest::newRow("no data: no row") << TQuizKind::Countries << false << false << TAnswerRow::None;
+        QTest::newRow("no data, manual outflow: no row") << TQuizKind::Outflow << true << false << TAnswerRow::None;
+    }
+    void answerRow()
+    {
+        QFETCH(TQuizKind, kind);
+        QFETCH(bool, manual);
+        QFETCH(bool, loaded);
+        QFETCH(TAnswerRow, row);
+        TQuiz quiz(",");
+        if (loaded)
+            quiz.Prepare(FortyRivers(), FixtureContinents(), 1);
+        quiz.SelectOutflowEntry(manual);
+        QVERIFY(quiz.AnswerRow() == TAnswerRow::None);
+        // Nor is there anything to ask before a kind is chosen.
+        if (loaded) {
+            QVERIFY(Is<TNothingToAsk>(quiz.QuestionClick(TAnswer{})));
+            QVERIFY(quiz.Step() == TQuizStep::Start && !quiz.Running());
+        }
+        quiz.SelectKind(kind);
+        QVERIFY(quiz.AnswerRow() == row);
+    }
+
+    // An answer of the other form than the row reads counts as no answer: a text for the
+    // country boxes as nothing checked, check marks for a list as no selection.
+    void answerOfTheOtherForm()
+    {
+        TQuiz countries = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", {"Nowhere"}));
+        StartUp(countries, TQuizKind::Countries, TOptions{});
+        QVERIFY(Is<TQuestion>(countries.QuestionClick(TAnswer{})));
+        // The river's own country is always one of the candidates.
+        QCOMPARE(std::count(Inspect(countries).CorrectAnswer().begin(), Inspect(countries).CorrectAnswer().end(), '1'), 1);
+        const TStepResult text = countries.QuestionClick(TAnswer("11111"s));
+        QVERIFY(As<TVerdict>(text));
+        QVERIFY(As<TVerdict>(text)->Kind == TVerdictKind::False);
+        QCOMPARE(countries.Review().back().Given, ""s);
+        QCOMPARE(countries.Review().back().Correct, "Nowhere"s);
+
+        TQuiz continent = OneRiverQuiz(MakeRiver("Nile", "AF"));
+        StartUp(continent, TQuizKind::Continent, TOptions{});
+        QVERIFY(Is<TQuestion>(continent.QuestionClick(TAnswer{})));
+        const TStepResult marks = continent.QuestionClick(TAnswer(TCountryChecks{true, true, true, true, true}));
+        QVERIFY(As<TVerdict>(marks));
+        QCOMPARE(As<TVerdict>(marks)->Text, "False! Correct answer = Africa"s);
+        QCOMPARE(continent.Review().back().Given, ""s);
+    }
+
     void newQuiz_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<bool>("manual");
-        QTest::newRow("length") << 1 << false;
-        QTest::newRow("continent") << 5 << false;
-        QTest::newRow("outflow, selection list") << 4 << false;
-        QTest::newRow("outflow, manual") << 4 << true;
-        QTest::newRow("countries") << 6 << false;
+        QTest::newRow("length") << TQuizKind::Length << false;
+        QTest::newRow("continent") << TQuizKind::Continent << false;
+        QTest::newRow("outflow, selection list") << TQuizKind::Outflow << false;
+        QTest::newRow("outflow, manual") << TQuizKind::Outflow << true;
+        QTest::newRow("countries") << TQuizKind::Countries << false;
     }
     void newQuiz()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(bool, manual);
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = manual;
-        StartUp(quiz, KindCountries, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        QVERIFY(Is<TVerdict>(quiz.QuestionClick(options, TAnswer{})));
+        StartUp(quiz, TQuizKind::Countries, options);
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        QVERIFY(Is<TVerdict>(quiz.QuestionClick(TAnswer{})));
         quiz.SetQuestionsOption("30");
 
-        quiz.SelectKind(kind, options);
-        QCOMPARE(quiz.QuizKind(), kind);
+        quiz.SelectKind(kind);
+        QVERIFY(Inspect(quiz).QuizKind() == kind);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionsTotal(), 30);
-        QCOMPARE(quiz.QuestionNumber(), 0);
-        QCOMPARE(quiz.CorrectCount(), 0);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 30);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).CorrectCount(), 0);
         QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
         QCOMPARE(Cells(quiz), (QStringList{"", "", "", ""}));
-        if (kind == KindCountries) {
+        if (kind == TQuizKind::Countries) {
             const TCountryCaptions expected{"Country 1", "Country 2", "Country 3", "Country 4", "Country 5"};
             QVERIFY(quiz.CountryCaptions() == expected);
         }
@@ -275,23 +353,23 @@ private slots:
 
     void startRefusal_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("message");
         const QString continent = "You can't do a continent quiz with actual selections!";
         const QString country = "You can't do a country quiz with actual selections!";
-        QTest::newRow("continent quiz, world") << 5 << "--" << "";
-        QTest::newRow("continent quiz, Africa") << 5 << "AF" << continent;
-        QTest::newRow("continent quiz, Europe") << 5 << "EU" << continent;
-        QTest::newRow("country quiz, North America") << 6 << "NA" << country;
-        QTest::newRow("country quiz, Australia") << 6 << "AU" << country;
-        QTest::newRow("country quiz, South America") << 6 << "SA" << "";
-        QTest::newRow("country quiz, world") << 6 << "--" << "";
-        QTest::newRow("length quiz, North America") << 1 << "NA" << "";
+        QTest::newRow("continent quiz, world") << TQuizKind::Continent << "--" << "";
+        QTest::newRow("continent quiz, Africa") << TQuizKind::Continent << "AF" << continent;
+        QTest::newRow("continent quiz, Europe") << TQuizKind::Continent << "EU" << continent;
+        QTest::newRow("country quiz, North America") << TQuizKind::Countries << "NA" << country;
+        QTest::newRow("country quiz, Australia") << TQuizKind::Countries << "AU" << country;
+        QTest::newRow("country quiz, South America") << TQuizKind::Countries << "SA" << "";
+        QTest::newRow("country quiz, world") << TQuizKind::Countries << "--" << "";
+        QTest::newRow("length quiz, North America") << TQuizKind::Length << "NA" << "";
     }
     void startRefusal()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(QString, filter);
         QFETCH(QString, message);
         QCOMPARE(Q(StartRefusal(kind, S(filter))), message);
@@ -300,68 +378,68 @@ private slots:
     // A refused Start changes nothing: the asked flags of the quiz before stay too.
     void refusedStart_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("message");
         const QString continent = "You can't do a continent quiz with actual selections!";
         const QString country = "You can't do a country quiz with actual selections!";
-        QTest::newRow("continent quiz, Africa") << 5 << TRiverList::AF << true << continent;
-        QTest::newRow("continent quiz, Asia 50") << 5 << TRiverList::AS50 << true << continent;
-        QTest::newRow("continent quiz, Europe") << 5 << TRiverList::EU << true << continent;
-        QTest::newRow("country quiz, North America") << 6 << TRiverList::NA << true << country;
-        QTest::newRow("data not loaded") << 1 << TRiverList::List25 << false
+        QTest::newRow("continent quiz, Africa") << TQuizKind::Continent << TRiverList::AF << true << continent;
+        QTest::newRow("continent quiz, Asia 50") << TQuizKind::Continent << TRiverList::AS50 << true << continent;
+        QTest::newRow("continent quiz, Europe") << TQuizKind::Continent << TRiverList::EU << true << continent;
+        QTest::newRow("country quiz, North America") << TQuizKind::Countries << TRiverList::NA << true << country;
+        QTest::newRow("data not loaded") << TQuizKind::Length << TRiverList::List25 << false
                                          << "The quiz data could not be loaded, so no quiz can start. Put the data "
                                             "files in place and start Orvana quiz again.";
     }
     void refusedStart()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(bool, loaded);
         QFETCH(QString, message);
         TQuiz quiz = loaded ? QuizOf(FortyRivers()) : TQuiz(",");
-        TQuizOptions options;
-        StartUp(quiz, KindLength, options);
+        TOptions options;
+        StartUp(quiz, TQuizKind::Length, options);
         if (loaded)
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         options.RiverList = list;
-        quiz.SelectRiverList(options);
+        quiz.SelectRiverList(options.RiverList);
         quiz.SetQuestionsOption("40");
-        quiz.SelectKind(kind, options);
+        quiz.SelectKind(kind);
 
-        const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+        const TStepResult result = quiz.QuestionClick(TAnswer{});
         QVERIFY(As<TRefusal>(result));
         QCOMPARE(Q(As<TRefusal>(result)->Message), message);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionsTotal(), 40);
-        QCOMPARE(quiz.QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 40);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
         QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
         QCOMPARE(AskedCount(quiz), loaded ? 1 : 0);
     }
 
     void acceptedStart_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
-        QTest::newRow("continent quiz, 25 longest") << 5 << TRiverList::List25;
-        QTest::newRow("continent quiz, full list") << 5 << TRiverList::Full;
-        QTest::newRow("country quiz, South America") << 6 << TRiverList::SA;
-        QTest::newRow("country quiz, Asia 25") << 6 << TRiverList::AS25;
+        QTest::newRow("continent quiz, 25 longest") << TQuizKind::Continent << TRiverList::List25;
+        QTest::newRow("continent quiz, full list") << TQuizKind::Continent << TRiverList::Full;
+        QTest::newRow("country quiz, South America") << TQuizKind::Countries << TRiverList::SA;
+        QTest::newRow("country quiz, Asia 25") << TQuizKind::Countries << TRiverList::AS25;
     }
     void acceptedStart()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = list;
         StartUp(quiz, kind, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QVERIFY(quiz.Step() == TQuizStep::Answer);
         QVERIFY(quiz.Running());
-        QCOMPARE(quiz.QuestionNumber(), 1);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
     }
 
     void questionsOption_data()
@@ -385,8 +463,7 @@ private slots:
         QFETCH(QString, confirmed);
         QFETCH(int, option);
         QFETCH(bool, fails);
-        TQuiz quiz(",");
-        quiz.SetStartValues();
+        TQuiz quiz = QuizOf(TRivers{});
         bool failed = false;
         try {
             quiz.SetQuestionsOption(S(confirmed));
@@ -395,67 +472,64 @@ private slots:
             QCOMPARE(QString(error.what()), "\"" + confirmed + "\" is an invalid integer");
         }
         QCOMPARE(failed, fails);
-        QCOMPARE(quiz.QuestionsOption(), option);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), option);
     }
 
     // The box proposes the number of the current quiz, which Start may have lowered.
     void proposedQuestions()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = TRiverList::EU;
-        StartUp(quiz, KindLength, options);
+        StartUp(quiz, TQuizKind::Length, options);
         QCOMPARE(quiz.ProposedQuestions(), "20"s);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QCOMPARE(quiz.ProposedQuestions(), "7"s);
         quiz.SetQuestionsOption(quiz.ProposedQuestions());
-        QCOMPARE(quiz.QuestionsOption(), 10);
+        QCOMPARE(Inspect(quiz).QuestionsOption(), 10);
     }
 
     void riverList_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("available");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Asia 50") << 1 << TRiverList::AS50 << "AS" << 50 << "Orvana quiz: Asian rivers - River length.";
-        QTest::newRow("Asia 25") << 1 << TRiverList::AS25 << "AS" << 25 << "Orvana quiz: Asian rivers - River length.";
-        QTest::newRow("Europe") << 4 << TRiverList::EU << "EU" << 22 << "Orvana quiz: European rivers - River outflow.";
-        QTest::newRow("full") << 5 << TRiverList::Full << "--" << 40 << "Orvana quiz: World rivers - Continent.";
+        QTest::newRow("Asia 50") << TQuizKind::Length << TRiverList::AS50 << "AS" << 50 << "Orvana quiz: Asian rivers - River length.";
+        QTest::newRow("Asia 25") << TQuizKind::Length << TRiverList::AS25 << "AS" << 25 << "Orvana quiz: Asian rivers - River length.";
+        QTest::newRow("Europe") << TQuizKind::Outflow << TRiverList::EU << "EU" << 22 << "Orvana quiz: European rivers - River outflow.";
+        QTest::newRow("full") << TQuizKind::Continent << TRiverList::Full << "--" << 40 << "Orvana quiz: World rivers - Continent.";
         // Africans at 0, 6, 12, 18, 24, 30, 36; 24 lacks its area.
-        QTest::newRow("drainage, Africa") << 2 << TRiverList::AF << "AF" << 22
+        QTest::newRow("drainage, Africa") << TQuizKind::DrainageArea << TRiverList::AF << "AF" << 22
                                           << "Orvana quiz: African rivers - Drainage area.";
     }
     void riverList()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(QString, filter);
         QFETCH(int, available);
         QFETCH(QString, title);
         TQuiz quiz = QuizOf(FortyRivers());
-        StartUp(quiz, kind, TQuizOptions{});
-        TQuizOptions options;
+        StartUp(quiz, kind, TOptions{});
+        TOptions options;
         options.RiverList = list;
-        quiz.SelectRiverList(options);
-        QCOMPARE(Q(quiz.ContinentFilter()), filter);
-        QCOMPARE(quiz.RiversAvailable(), available);
+        quiz.SelectRiverList(options.RiverList);
+        QCOMPARE(Q(Inspect(quiz).ContinentFilter()), filter);
+        QCOMPARE(Inspect(quiz).RiversAvailable(), available);
         QCOMPARE(Q(quiz.Title()), title);
-        QCOMPARE(quiz.QuestionsTotal(), 20);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 20);
     }
 
     void lengthUnitToggles()
     {
         TQuiz quiz(".");
-        quiz.SetStartValues();
-        TQuizOptions options;
-        options.Miles = true;
-        quiz.ChangeLengthUnit(options);
+        quiz.Prepare(TRivers{}, EmptyContinents(), 1);
+        quiz.ChangeLengthUnit(true);
         QCOMPARE(quiz.LengthUnit(), "mi"s);
         QCOMPARE(quiz.LengthList().Item(0), "between 600 and 900"s);
-        options.Miles = false;
-        quiz.ChangeLengthUnit(options);
+        quiz.ChangeLengthUnit(false);
         QCOMPARE(quiz.LengthUnit(), "km"s);
         QCOMPARE(quiz.LengthList().Item(0), "between 1.000 and 1.500"s);
         QCOMPARE(quiz.LengthList().Selected(), 0);
@@ -466,40 +540,40 @@ private slots:
     // last verdict ends the quiz, with the step back at Start.
     void wholeQuiz_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<bool>("manual");
         QTest::addColumn<bool>("miles");
         QTest::addColumn<int>("option");
         QTest::addColumn<int>("strategy");
         QTest::addColumn<int>("total");
-        QTest::newRow("length km, 25, right") << 1 << TRiverList::List25 << false << false << 20 << int(AllRight)
+        QTest::newRow("length km, 25, right") << TQuizKind::Length << TRiverList::List25 << false << false << 20 << int(AllRight)
                                               << 20;
-        QTest::newRow("length mi, full, every river") << 1 << TRiverList::Full << false << true << 45
+        QTest::newRow("length mi, full, every river") << TQuizKind::Length << TRiverList::Full << false << true << 45
                                                       << int(Alternate) << 40;
-        QTest::newRow("length, Asia 25 with 7 Asian rivers") << 1 << TRiverList::AS25 << false << false << 20
+        QTest::newRow("length, Asia 25 with 7 Asian rivers") << TQuizKind::Length << TRiverList::AS25 << false << false << 20
                                                              << int(AllRight) << 7;
-        QTest::newRow("length, Europe with 7 European rivers") << 1 << TRiverList::EU << false << false << 10
+        QTest::newRow("length, Europe with 7 European rivers") << TQuizKind::Length << TRiverList::EU << false << false << 10
                                                                << int(AllWrong) << 7;
-        QTest::newRow("drainage, 25, four missing") << 2 << TRiverList::List25 << false << false << 30
+        QTest::newRow("drainage, 25, four missing") << TQuizKind::DrainageArea << TRiverList::List25 << false << false << 30
                                                     << int(AllWrong) << 21;
-        QTest::newRow("discharge, Africa: 5 of 7 with a value") << 3 << TRiverList::AF << false << false << 20
+        QTest::newRow("discharge, Africa: 5 of 7 with a value") << TQuizKind::Discharge << TRiverList::AF << false << false << 20
                                                                 << int(Alternate) << 5;
-        QTest::newRow("outflow list, 50") << 4 << TRiverList::List50 << false << false << 10 << int(Alternate)
+        QTest::newRow("outflow list, 50") << TQuizKind::Outflow << TRiverList::List50 << false << false << 10 << int(Alternate)
                                           << 10;
-        QTest::newRow("outflow typed, right") << 4 << TRiverList::List25 << true << false << 12 << int(AllRight)
+        QTest::newRow("outflow typed, right") << TQuizKind::Outflow << TRiverList::List25 << true << false << 12 << int(AllRight)
                                               << 12;
-        QTest::newRow("outflow typed, wrong") << 4 << TRiverList::List25 << true << false << 12 << int(AllWrong)
+        QTest::newRow("outflow typed, wrong") << TQuizKind::Outflow << TRiverList::List25 << true << false << 12 << int(AllWrong)
                                               << 12;
-        QTest::newRow("continent, 100") << 5 << TRiverList::List100 << false << false << 10 << int(Alternate)
+        QTest::newRow("continent, 100") << TQuizKind::Continent << TRiverList::List100 << false << false << 10 << int(Alternate)
                                         << 10;
-        QTest::newRow("countries, 25") << 6 << TRiverList::List25 << false << false << 25 << int(Alternate) << 25;
-        QTest::newRow("countries, South America") << 6 << TRiverList::SA << false << false << 10 << int(AllWrong)
+        QTest::newRow("countries, 25") << TQuizKind::Countries << TRiverList::List25 << false << false << 25 << int(Alternate) << 25;
+        QTest::newRow("countries, South America") << TQuizKind::Countries << TRiverList::SA << false << false << 10 << int(AllWrong)
                                                   << 6;
     }
     void wholeQuiz()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(bool, manual);
         QFETCH(bool, miles);
@@ -509,13 +583,13 @@ private slots:
 
         for (std::uint32_t seed : {1u, 2u, 977u}) {
             TQuiz quiz = QuizOf(FortyRivers());
-            TQuizOptions options;
+            TOptions options;
             options.RiverList = list;
             options.OutflowManual = manual;
             options.Miles = miles;
             StartUp(quiz, kind, options, seed);
             quiz.SetQuestionsOption(std::to_string(option));
-            quiz.SelectKind(kind, options);
+            quiz.SelectKind(kind);
             const TItemList lengths = quiz.LengthList();
             const TItemList drainages = quiz.DrainageList();
             const TItemList discharges = quiz.DischargeList();
@@ -525,47 +599,47 @@ private slots:
             bool ended = false;
             for (int number = 1; number <= total && !ended; ++number) {
                 // Ask.
-                const TStepResult asking = quiz.QuestionClick(options, TAnswer{});
+                const TStepResult asking = quiz.QuestionClick(TAnswer{});
                 const TQuestion *question = As<TQuestion>(asking);
                 QVERIFY(question);
                 QVERIFY(quiz.Step() == TQuizStep::Answer);
                 QVERIFY(quiz.Running());
-                QCOMPARE(quiz.QuestionsTotal(), total);
+                QCOMPARE(Inspect(quiz).QuestionsTotal(), total);
                 QCOMPARE(Q(quiz.EvalLabel()), QString("Evaluation (%1/%2):").arg(number).arg(total));
-                QCOMPARE(question->Outflows.has_value(), kind == KindOutflow && !manual);
-                QCOMPARE(question->Countries.has_value(), kind == KindCountries);
+                QCOMPARE(question->Outflows.has_value(), kind == TQuizKind::Outflow && !manual);
+                QCOMPARE(question->Countries.has_value(), kind == TQuizKind::Countries);
                 const int position = PositionOf(quiz, question->RiverName);
                 QVERIFY2(position >= 0, question->RiverName.c_str());
                 QVERIFY2(asked.insert(position).second, "a river is asked twice");
-                const TRiver &river = quiz.Rivers()[position];
-                QVERIFY(!IsRiverExcluded(position, river.Continent, quiz.ContinentFilter(), list));
-                QVERIFY(kind != 2 || river.DrainageArea != MissingValue);
-                QVERIFY(kind != 3 || river.Discharge != MissingValue);
+                const TRiver &river = Inspect(quiz).Rivers()[position];
+                QVERIFY(!IsRiverExcluded(position, river.Continent, Inspect(quiz).ContinentFilter(), list));
+                QVERIFY(kind != TQuizKind::DrainageArea || river.DrainageArea != MissingValue);
+                QVERIFY(kind != TQuizKind::Discharge || river.Discharge != MissingValue);
 
                 std::string expected;
                 TAnswer answer;
                 const bool answerRight = strategy == AllRight || (strategy == Alternate && number % 2 == 1);
                 switch (kind) {
-                case 1:
+                case TQuizKind::Length:
                     expected = miles ? LengthInterval(1, river.LengthMi, ",") : LengthInterval(0, river.LengthKm, ",");
                     QVERIFY(Holds(lengths, expected));
-                    answer.Length = answerRight ? expected : OtherItem(lengths, expected);
+                    answer = answerRight ? expected : OtherItem(lengths, expected);
                     break;
-                case 2:
+                case TQuizKind::DrainageArea:
                     expected = DrainageInterval(river.DrainageArea, ",");
                     QVERIFY(Holds(drainages, expected));
-                    answer.Drainage = answerRight ? expected : OtherItem(drainages, expected);
+                    answer = answerRight ? expected : OtherItem(drainages, expected);
                     break;
-                case 3:
+                case TQuizKind::Discharge:
                     expected = DischargeInterval(river.Discharge, ",");
                     QVERIFY(Holds(discharges, expected));
-                    answer.Discharge = answerRight ? expected : OtherItem(discharges, expected);
+                    answer = answerRight ? expected : OtherItem(discharges, expected);
                     break;
-                case 4:
+                case TQuizKind::Outflow:
                     expected = river.Outflow;
                     if (manual) {
                         // Typed without accents on odd questions, as written on even ones.
-                        answer.TypedOutflow = !answerRight       ? "Nowhere"
+                        answer = !answerRight       ? "Nowhere"
                                               : number % 2 == 1 ? FoldAccents(expected)
                                                                 : expected;
                     } else {
@@ -577,15 +651,15 @@ private slots:
                         QVERIFY(!Holds(outflows, river.Name));
                         QVERIFY(std::is_sorted(items.begin(), items.end()));
                         QCOMPARE(std::set<std::string>(items.begin(), items.end()).size(), std::size_t(10));
-                        answer.Outflow = answerRight ? expected : OtherItem(outflows, expected);
+                        answer = answerRight ? expected : OtherItem(outflows, expected);
                     }
                     break;
-                case 5:
-                    expected = ContinentNameOf(river.Continent);
+                case TQuizKind::Continent:
+                    expected = NameOfContinent.at(river.Continent);
                     QVERIFY(!expected.empty());
-                    answer.Continent = answerRight ? expected : "Europe/Asia";
+                    answer = answerRight ? expected : "Europe/Asia";
                     break;
-                case 6: {
+                case TQuizKind::Countries: {
                     QVERIFY(*question->Countries == quiz.CountryCaptions());
                     for (const std::string &caption : *question->Countries) {
                         const std::string name = caption.substr(1);
@@ -596,19 +670,19 @@ private slots:
                     std::string pattern = expected;
                     if (!answerRight)
                         pattern[0] = pattern[0] == '1' ? '0' : '1';
-                    answer.Checked = ChecksOf(pattern);
+                    answer = ChecksOf(pattern);
                     break;
                 }
                 }
-                QCOMPARE(quiz.CorrectAnswer(), expected);
+                QCOMPARE(Inspect(quiz).CorrectAnswer(), expected);
 
                 // Judge.
-                const TStepResult judging = quiz.QuestionClick(options, answer);
+                const TStepResult judging = quiz.QuestionClick(answer);
                 const TVerdict *verdict = As<TVerdict>(judging);
                 QVERIFY(verdict);
                 if (answerRight) {
                     ++right;
-                    if (kind == 4 && manual && FoldAccents(expected) != expected) {
+                    if (kind == TQuizKind::Outflow && manual && FoldAccents(expected) != expected) {
                         QCOMPARE(verdict->Text, "Correctly spelled answer = " + expected);
                         QVERIFY(verdict->Kind == TVerdictKind::CorrectAfterFolding);
                     } else {
@@ -617,15 +691,15 @@ private slots:
                     }
                 } else {
                     QVERIFY(verdict->Kind == TVerdictKind::False);
-                    if (kind != 6)
+                    if (kind != TQuizKind::Countries)
                         QCOMPARE(verdict->Text, "False! Correct answer = " + expected);
                     else
                         QVERIFY(Q(verdict->Text).startsWith("False! Correct answer = "));
                 }
-                QVERIFY(0 <= quiz.CorrectCount() && quiz.CorrectCount() <= quiz.QuestionNumber() &&
-                        quiz.QuestionNumber() <= quiz.QuestionsTotal() &&
-                        quiz.QuestionsTotal() <= quiz.RiversAvailable());
-                QCOMPARE(quiz.CorrectCount(), right);
+                QVERIFY(0 <= Inspect(quiz).CorrectCount() && Inspect(quiz).CorrectCount() <= Inspect(quiz).QuestionNumber() &&
+                        Inspect(quiz).QuestionNumber() <= Inspect(quiz).QuestionsTotal() &&
+                        Inspect(quiz).QuestionsTotal() <= Inspect(quiz).RiversAvailable());
+                QCOMPARE(Inspect(quiz).CorrectCount(), right);
                 const QStringList cells = Cells(quiz);
                 for (const QString &cell : cells)
                     QCOMPARE(cell.size(), 5);
@@ -649,9 +723,9 @@ private slots:
             QCOMPARE(AskedCount(quiz), total);
 
             // The next Start clears the asked flags, so the same rivers can come again.
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
             QVERIFY(quiz.Step() == TQuizStep::Answer);
-            QCOMPARE(quiz.QuestionNumber(), 1);
+            QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
             QCOMPARE(AskedCount(quiz), 1);
         }
     }
@@ -686,16 +760,14 @@ private slots:
         QFETCH(TVerdictKind, kind);
         QFETCH(QString, text);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Main", "EU", 3000, 1900, 1, 1, S(outflow)));
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = true;
-        StartUp(quiz, KindOutflow, options);
-        const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+        StartUp(quiz, TQuizKind::Outflow, options);
+        const TStepResult asked = quiz.QuestionClick(TAnswer{});
         QVERIFY(As<TQuestion>(asked));
         QCOMPARE(As<TQuestion>(asked)->RiverName, "Main"s);
-        QCOMPARE(quiz.QuestionsTotal(), 1);
-        TAnswer answer;
-        answer.TypedOutflow = S(typed);
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), 1);
+        const TStepResult judged = quiz.QuestionClick(TAnswer(S(typed)));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -742,19 +814,17 @@ private slots:
         TAllContinentData continents = FixtureContinents();
         continents[5].Countries = Texts(continentList);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Amazon", "SA", 6400, 4000, 1, 1, "Atlantic", Texts(own)), continents);
-        TQuizOptions options;
-        StartUp(quiz, KindCountries, options);
-        const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+        TOptions options;
+        StartUp(quiz, TQuizKind::Countries, options);
+        const TStepResult asked = quiz.QuestionClick(TAnswer{});
         const TQuestion *question = As<TQuestion>(asked);
         QVERIFY(question && question->Countries);
         QStringList shown;
         for (const std::string &caption : *question->Countries)
             shown << Q(caption);
         QCOMPARE(shown, captions);
-        QCOMPARE(Q(quiz.CorrectAnswer()), pattern);
-        TAnswer answer;
-        answer.Checked = ChecksOf(S(checked));
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        QCOMPARE(Q(Inspect(quiz).CorrectAnswer()), pattern);
+        const TStepResult judged = quiz.QuestionClick(TAnswer(ChecksOf(S(checked))));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -780,12 +850,10 @@ private slots:
         QFETCH(TVerdictKind, kind);
         QFETCH(QString, text);
         TQuiz quiz = OneRiverQuiz(MakeRiver("Any", S(code)));
-        TQuizOptions options;
-        StartUp(quiz, KindContinent, options);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        TAnswer answer;
-        answer.Continent = S(given);
-        const TStepResult judged = quiz.QuestionClick(options, answer);
+        TOptions options;
+        StartUp(quiz, TQuizKind::Continent, options);
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        const TStepResult judged = quiz.QuestionClick(TAnswer(S(given)));
         const TVerdict *verdict = As<TVerdict>(judged);
         QVERIFY(verdict);
         QCOMPARE(Q(verdict->Text), text);
@@ -813,17 +881,15 @@ private slots:
         TRivers rivers = FortyRivers();
         rivers.resize(answers.size());
         TQuiz quiz = QuizOf(rivers);
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = TRiverList::Full;
-        StartUp(quiz, KindContinent, options);
+        StartUp(quiz, TQuizKind::Continent, options);
         quiz.SetQuestionsOption("40");
-        quiz.SelectKind(KindContinent, options);
+        quiz.SelectKind(TQuizKind::Continent);
         bool over = false;
         for (const QChar mark : answers) {
-            QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-            TAnswer answer;
-            answer.Continent = mark == '1' ? quiz.CorrectAnswer() : "Europe/Asia";
-            const TStepResult judged = quiz.QuestionClick(options, answer);
+            QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+            const TStepResult judged = quiz.QuestionClick(TAnswer(mark == '1' ? Inspect(quiz).CorrectAnswer() : "Europe/Asia"s));
             QVERIFY(As<TVerdict>(judged));
             over = As<TVerdict>(judged)->QuizOver;
         }
@@ -831,7 +897,7 @@ private slots:
         QVERIFY(over);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         // The score stays until the next Start.
-        quiz.SelectRiverList(options);
+        quiz.SelectRiverList(options.RiverList);
         QCOMPARE(Cells(quiz), cells);
     }
 
@@ -840,61 +906,61 @@ private slots:
     void shortRiverList_data()
     {
         QTest::addColumn<TRivers>("rivers");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("highest");
         TRivers twelve = FortyRivers();
         twelve.resize(12);
-        QTest::newRow("12 rivers, 25 list") << twelve << 1 << TRiverList::List25 << 12 << 0 << 11;
+        QTest::newRow("12 rivers, 25 list") << twelve << TQuizKind::Length << TRiverList::List25 << 12 << 0 << 11;
         TRivers asian;
         for (int i = 0; i < 71; ++i)
             asian.push_back(MakeRiver("R" + std::to_string(i), i < 50 ? "EU" : "AS"));
-        QTest::newRow("Asian limit 57 covers 8 rivers") << asian << 1 << TRiverList::AS25 << 8 << 50 << 57;
+        QTest::newRow("Asian limit 57 covers 8 rivers") << asian << TQuizKind::Length << TRiverList::AS25 << 8 << 50 << 57;
         TRivers noArea = twelve;
         for (int i = 0; i < 12; ++i)
             noArea[i].DrainageArea = i % 2 == 0 ? MissingValue : 500000;
-        QTest::newRow("drainage, 6 of 12 with an area") << noArea << 2 << TRiverList::Full << 6 << 1 << 11;
-        QTest::newRow("no rivers, 25 list") << TRivers() << 1 << TRiverList::List25 << 0 << 0 << 0;
-        QTest::newRow("no rivers, full list") << TRivers() << 6 << TRiverList::Full << 0 << 0 << 0;
+        QTest::newRow("drainage, 6 of 12 with an area") << noArea << TQuizKind::DrainageArea << TRiverList::Full << 6 << 1 << 11;
+        QTest::newRow("no rivers, 25 list") << TRivers() << TQuizKind::Length << TRiverList::List25 << 0 << 0 << 0;
+        QTest::newRow("no rivers, full list") << TRivers() << TQuizKind::Countries << TRiverList::Full << 0 << 0 << 0;
         TRivers noneWithValue = twelve;
         for (TRiver &river : noneWithValue)
             river.Discharge = MissingValue;
-        QTest::newRow("discharge, none with a value") << noneWithValue << 3 << TRiverList::List25 << 0 << 0 << 0;
+        QTest::newRow("discharge, none with a value") << noneWithValue << TQuizKind::Discharge << TRiverList::List25 << 0 << 0 << 0;
     }
     void shortRiverList()
     {
         QFETCH(TRivers, rivers);
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(int, total);
         QFETCH(int, lowest);
         QFETCH(int, highest);
         TQuiz quiz = QuizOf(rivers);
-        TQuizOptions options;
+        TOptions options;
         options.RiverList = list;
         StartUp(quiz, kind, options);
-        TStepResult result = quiz.QuestionClick(options, TAnswer{});
-        QCOMPARE(quiz.QuestionsTotal(), total);
+        TStepResult result = quiz.QuestionClick(TAnswer{});
+        QCOMPARE(Inspect(quiz).QuestionsTotal(), total);
         if (total == 0) {
             QVERIFY(As<TNothingToAsk>(result));
             QVERIFY(quiz.Step() == TQuizStep::Start);
             QCOMPARE(quiz.EvalLabel(), "Evaluation:"s);
             QVERIFY(quiz.Running());
-            QCOMPARE(quiz.QuestionNumber(), 0);
+            QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
             return;
         }
         std::set<int> asked;
         for (int number = 1; number <= total; ++number) {
             if (number > 1)
-                result = quiz.QuestionClick(options, TAnswer{});
+                result = quiz.QuestionClick(TAnswer{});
             const TQuestion *question = As<TQuestion>(result);
             QVERIFY(question);
             const int position = PositionOf(quiz, question->RiverName);
             QVERIFY(position >= lowest && position <= highest);
             QVERIFY(asked.insert(position).second);
-            result = quiz.QuestionClick(options, TAnswer{});
+            result = quiz.QuestionClick(TAnswer{});
             QVERIFY(As<TVerdict>(result));
         }
         QVERIFY(As<TVerdict>(result)->QuizOver);
@@ -904,14 +970,14 @@ private slots:
     // given, the correct answer and the verdict; a row's rivers are asked in a random order.
     void review_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<bool>("manual");
         QTest::addColumn<TRivers>("rivers");
         QTest::addColumn<QStringList>("answers"); // per river: the text given, or the checked boxes
         QTest::addColumn<QStringList>("lines");   // per river: its line, less the number
         // The review shows what was typed, not what was compared.
         QTest::newRow("typed outflows: right, folded, accent typed, wrong case, nothing typed")
-            << 4 << true
+            << TQuizKind::Outflow << true
             << TRivers{MakeRiver("Main", "EU", 500, 300, 1, 1, "Rhine"),
                        MakeRiver("Iguazu", "SA", 1320, 820, 1, 1, "Paraná"),
                        MakeRiver("Tietê", "SA", 1150, 710, 1, 1, "Paraná"),
@@ -924,26 +990,26 @@ private slots:
                            "Volga: answered \"caspian sea\"; correct answer \"Caspian Sea\" - false",
                            "Ural: answered \"\"; correct answer \"Caspian Sea\" - false"};
         QTest::newRow("outflow list: the entry chosen")
-            << 4 << false
+            << TQuizKind::Outflow << false
             << TRivers{MakeRiver("Main", "EU", 500, 300, 1, 1, "Rhine"),
                        MakeRiver("Volga", "EU", 3530, 2190, 1, 1, "Caspian Sea")}
             << QStringList{"Rhine", "EU sea 4"}
             << QStringList{"Main: answered \"Rhine\"; correct answer \"Rhine\" - right",
                            "Volga: answered \"EU sea 4\"; correct answer \"Caspian Sea\" - false"};
         QTest::newRow("lengths: right and wrong interval")
-            << 1 << false << TRivers{MakeRiver("Nile", "AF", 6650, 4130), MakeRiver("Rhine", "EU", 1230, 760)}
+            << TQuizKind::Length << false << TRivers{MakeRiver("Nile", "AF", 6650, 4130), MakeRiver("Rhine", "EU", 1230, 760)}
             << QStringList{"over 6,500", "over 6,500"}
             << QStringList{"Nile: answered \"over 6,500\"; correct answer \"over 6,500\" - right",
                            "Rhine: answered \"over 6,500\"; correct answer \"between 1,000 and 1,500\" - false"};
         QTest::newRow("continents: right and Europe/Asia")
-            << 5 << false << TRivers{MakeRiver("Nile", "AF"), MakeRiver("Ob", "AS")}
+            << TQuizKind::Continent << false << TRivers{MakeRiver("Nile", "AF"), MakeRiver("Ob", "AS")}
             << QStringList{"Africa", "Europe/Asia"}
             << QStringList{"Nile: answered \"Africa\"; correct answer \"Africa\" - right",
                            "Ob: answered \"Europe/Asia\"; correct answer \"Asia\" - false"};
         // The five South American names of the fixture are always the five candidates:
         // " Bolivia", " Brazil", " Chile", " Ecuador", " Peru".
         QTest::newRow("countries: right, one too many, none checked, none belongs")
-            << 6 << false
+            << TQuizKind::Countries << false
             << TRivers{MakeRiver("Amazon", "SA", 6400, 3980, 1, 1, "Atlantic", {"Brazil", "Peru"}),
                        MakeRiver("Madeira", "SA", 3250, 2020, 1, 1, "Amazon", {"Bolivia", "Brazil"}),
                        MakeRiver("Loa", "SA", 440, 270, 1, 1, "Pacific", {"Chile"}),
@@ -956,7 +1022,7 @@ private slots:
     }
     void review()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(bool, manual);
         QFETCH(TRivers, rivers);
         QFETCH(QStringList, answers);
@@ -964,26 +1030,20 @@ private slots:
         TAllContinentData continents = FixtureContinents();
         continents[5].Countries = {"Peru", "Chile", "Bolivia", "Ecuador", "Brazil"};
         TQuiz quiz = QuizOf(rivers, continents);
-        TQuizOptions options;
+        TOptions options;
         options.OutflowManual = manual;
         StartUp(quiz, kind, options);
         QVERIFY(quiz.Review().empty());
 
         QStringList expected;
         for (int number = 1; number <= int(rivers.size()); ++number) {
-            const TStepResult asked = quiz.QuestionClick(options, TAnswer{});
+            const TStepResult asked = quiz.QuestionClick(TAnswer{});
             const TQuestion *question = As<TQuestion>(asked);
             QVERIFY(question);
             const int position = PositionOf(quiz, question->RiverName);
             const std::string given = S(answers[position]);
-            TAnswer answer;
-            answer.Length = given;
-            answer.Outflow = given;
-            answer.TypedOutflow = given;
-            answer.Continent = given;
-            if (kind == KindCountries)
-                answer.Checked = ChecksOf(given);
-            const TStepResult judged = quiz.QuestionClick(options, answer);
+            const TAnswer answer = kind == TQuizKind::Countries ? TAnswer(ChecksOf(given)) : TAnswer(given);
+            const TStepResult judged = quiz.QuestionClick(answer);
             const TVerdict *verdict = As<TVerdict>(judged);
             QVERIFY(verdict);
             QCOMPARE(int(quiz.Review().size()), number);
@@ -994,12 +1054,12 @@ private slots:
         QCOMPARE(Q(ReviewText(quiz.Review())), expected.join('\n'));
 
         // The next Start begins a new review; a new quiz leaves none.
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
         QVERIFY(quiz.Review().empty());
-        QVERIFY(Is<TVerdict>(quiz.QuestionClick(options, TAnswer{})));
+        QVERIFY(Is<TVerdict>(quiz.QuestionClick(TAnswer{})));
         QCOMPARE(int(quiz.Review().size()), 1);
         QVERIFY(Q(ReviewLine(1, quiz.Review()[0])).startsWith("1. "));
-        quiz.SelectKind(kind, options);
+        quiz.SelectKind(kind);
         QVERIFY(quiz.Review().empty());
         QCOMPARE(ReviewText(quiz.Review()), ""s);
     }
@@ -1009,14 +1069,14 @@ private slots:
     {
         auto run = [](std::uint32_t seed) {
             TQuiz quiz = QuizOf(FortyRivers());
-            TQuizOptions options;
-            StartUp(quiz, KindCountries, options, seed);
+            TOptions options;
+            StartUp(quiz, TQuizKind::Countries, options, seed);
             QStringList shown;
             for (int number = 0; number < 20; ++number) {
-                const TStepResult result = quiz.QuestionClick(options, TAnswer{});
+                const TStepResult result = quiz.QuestionClick(TAnswer{});
                 if (const TQuestion *question = As<TQuestion>(result))
-                    shown << Q(question->RiverName) << Q(quiz.CorrectAnswer()) << Q((*question->Countries)[0]);
-                quiz.QuestionClick(options, TAnswer{});
+                    shown << Q(question->RiverName) << Q(Inspect(quiz).CorrectAnswer()) << Q((*question->Countries)[0]);
+                quiz.QuestionClick(TAnswer{});
             }
             return shown;
         };
@@ -1029,21 +1089,21 @@ private slots:
     void abandonQuiz()
     {
         TQuiz quiz = QuizOf(FortyRivers());
-        TQuizOptions options;
-        StartUp(quiz, KindLength, options);
-        quiz.QuestionClick(options, TAnswer{});
-        quiz.QuestionClick(options, TAnswer{});
-        quiz.QuestionClick(options, TAnswer{});
-        QCOMPARE(quiz.QuestionNumber(), 2);
-        quiz.SelectKind(KindDischarge, options);
+        TOptions options;
+        StartUp(quiz, TQuizKind::Length, options);
+        quiz.QuestionClick(TAnswer{});
+        quiz.QuestionClick(TAnswer{});
+        quiz.QuestionClick(TAnswer{});
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 2);
+        quiz.SelectKind(TQuizKind::Discharge);
         QVERIFY(quiz.Step() == TQuizStep::Start);
         QVERIFY(!quiz.Running());
-        QCOMPARE(quiz.QuestionNumber(), 0);
-        QCOMPARE(quiz.CorrectCount(), 0);
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 0);
+        QCOMPARE(Inspect(quiz).CorrectCount(), 0);
         QCOMPARE(Cells(quiz), (QStringList{"", "", "", ""}));
         QCOMPARE(quiz.Title(), "Orvana quiz: World rivers - Average discharge."s);
-        QVERIFY(Is<TQuestion>(quiz.QuestionClick(options, TAnswer{})));
-        QCOMPARE(quiz.QuestionNumber(), 1);
+        QVERIFY(Is<TQuestion>(quiz.QuestionClick(TAnswer{})));
+        QCOMPARE(Inspect(quiz).QuestionNumber(), 1);
         QCOMPARE(quiz.EvalLabel(), "Evaluation (1/20):"s);
     }
 };

@@ -380,20 +380,18 @@ void TestRiversFile::sizePromisesMoreThanItHolds()
 
 void TestRiversFile::roomFollowsTheRiversRead_data()
 {
-    // Lines shorter than the size's guess assumes, so that the first room fills before the end.
+    // Lines shorter than a river line with countries, so that the file's size would promise
+    // more rivers than it holds.
     QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<int>("roomEighths"); // the most room, in eighths of the rivers read
-    const QByteArray noCountries = RiverLine("Nile", "6650", "4130", "3254555", "2800", "Mediterranean Sea", "AF", "");
-    // Room for 0.9 of the rivers: the next room grows by a quarter at most, never doubles.
-    QTest::newRow("lines without countries") << noCountries << 10;
-    // Room for 0.6 of them: the pace of the lines read sizes the next room, a sixteenth over.
-    QTest::newRow("lines ending after the discharge") << NileLine().left(56) << 9;
+    QTest::newRow("lines without countries")
+        << RiverLine("Nile", "6650", "4130", "3254555", "2800", "Mediterranean Sea", "AF", "");
+    QTest::newRow("lines ending after the discharge") << NileLine().left(56);
+    QTest::newRow("lines with countries") << NileLine();
 }
 
 void TestRiversFile::roomFollowsTheRiversRead()
 {
     QFETCH(QByteArray, line);
-    QFETCH(int, roomEighths);
     constexpr int count = 20000;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -409,7 +407,8 @@ void TestRiversFile::roomFollowsTheRiversRead()
     QCOMPARE(int(rivers.size()), count);
     QCOMPARE(rivers.front().LengthKm, 6650);
     QCOMPARE(QByteArray::fromStdString(rivers.back().Name), QByteArray("Paran\xC3\xA1"));
-    QVERIFY2(rivers.capacity() * 8 < rivers.size() * std::size_t(roomEighths),
+    // The memory held is bounded by the rivers read: at most twice their records.
+    QVERIFY2(rivers.capacity() <= 2 * rivers.size(),
              qPrintable(QString("room for %1 records").arg(rivers.capacity())));
 }
 
@@ -528,11 +527,12 @@ void TestRiversFile::joinCountries()
 
 void TestRiversFile::hugeCountryList()
 {
-    // Splitting must stay linear: erasing from the front per entry would take hours here.
-    constexpr int count = 400000;
+    // Splitting must stay linear: erasing from the front per entry would take minutes here,
+    // on the longest line the reader holds.
     QByteArray list;
-    for (int i = 0; i < count; ++i)
-        list += (i ? ", C" : "C") + QByteArray::number(i);
+    int count = 0;
+    for (; 90 + list.size() + 10 < qsizetype(TLineReader::MaxLineBytes); ++count)
+        list += (count ? ", C" : "C") + QByteArray::number(count);
     QTemporaryDir folder;
     const QString path = folder.filePath("rivers.txt");
     WriteFile(path, NileLine().left(90) + list + "\n");

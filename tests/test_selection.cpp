@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TQuizKind)
 Q_DECLARE_METATYPE(TRiverList)
 Q_DECLARE_METATYPE(TRivers)
 
@@ -27,24 +28,24 @@ class TestSelection : public QObject {
 private slots:
     void title_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("title");
-        QTest::newRow("start title") << 1 << "--" << "Orvana quiz: World rivers - River length.";
-        QTest::newRow("drainage") << 2 << "--" << "Orvana quiz: World rivers - Drainage area.";
-        QTest::newRow("discharge") << 3 << "--" << "Orvana quiz: World rivers - Average discharge.";
-        QTest::newRow("outflow") << 4 << "--" << "Orvana quiz: World rivers - River outflow.";
-        QTest::newRow("continent") << 5 << "--" << "Orvana quiz: World rivers - Continent.";
-        QTest::newRow("countries, Africa") << 6 << "AF" << "Orvana quiz: African rivers - Drainage countries.";
-        QTest::newRow("Asia") << 1 << "AS" << "Orvana quiz: Asian rivers - River length.";
-        QTest::newRow("Australia") << 1 << "AU" << "Orvana quiz: Australian rivers - River length.";
-        QTest::newRow("Europe, not Europen") << 1 << "EU" << "Orvana quiz: European rivers - River length.";
-        QTest::newRow("North America") << 3 << "NA" << "Orvana quiz: North American rivers - Average discharge.";
-        QTest::newRow("South America") << 4 << "SA" << "Orvana quiz: South American rivers - River outflow.";
+        QTest::newRow("start title") << TQuizKind::Length << "--" << "Orvana quiz: World rivers - River length.";
+        QTest::newRow("drainage") << TQuizKind::DrainageArea << "--" << "Orvana quiz: World rivers - Drainage area.";
+        QTest::newRow("discharge") << TQuizKind::Discharge << "--" << "Orvana quiz: World rivers - Average discharge.";
+        QTest::newRow("outflow") << TQuizKind::Outflow << "--" << "Orvana quiz: World rivers - River outflow.";
+        QTest::newRow("continent") << TQuizKind::Continent << "--" << "Orvana quiz: World rivers - Continent.";
+        QTest::newRow("countries, Africa") << TQuizKind::Countries << "AF" << "Orvana quiz: African rivers - Drainage countries.";
+        QTest::newRow("Asia") << TQuizKind::Length << "AS" << "Orvana quiz: Asian rivers - River length.";
+        QTest::newRow("Australia") << TQuizKind::Length << "AU" << "Orvana quiz: Australian rivers - River length.";
+        QTest::newRow("Europe, not Europen") << TQuizKind::Length << "EU" << "Orvana quiz: European rivers - River length.";
+        QTest::newRow("North America") << TQuizKind::Discharge << "NA" << "Orvana quiz: North American rivers - Average discharge.";
+        QTest::newRow("South America") << TQuizKind::Outflow << "SA" << "Orvana quiz: South American rivers - River outflow.";
     }
     void title()
     {
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(QString, filter);
         QFETCH(QString, title);
         QCOMPARE(Q(TitleText(kind, S(filter))), title);
@@ -112,24 +113,24 @@ private slots:
     void available_data()
     {
         QTest::addColumn<TRivers>("rivers");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<TQuizKind>("kind");
         QTest::addColumn<TRiverList>("list");
         QTest::addColumn<int>("available");
 
         const TRivers many = ManyRivers();
-        QTest::newRow("length, 25") << many << 1 << TRiverList::List25 << 25;
-        QTest::newRow("continent, 50") << many << 5 << TRiverList::List50 << 50;
-        QTest::newRow("outflow, 100") << many << 4 << TRiverList::List100 << 100;
-        QTest::newRow("countries, full") << many << 6 << TRiverList::Full << 200;
-        QTest::newRow("length, Africa") << many << 1 << TRiverList::AF << 23;
-        QTest::newRow("length, Asia 25") << many << 1 << TRiverList::AS25 << 25;
-        QTest::newRow("length, Asia 50") << many << 1 << TRiverList::AS50 << 50;
-        QTest::newRow("length, Europe") << many << 1 << TRiverList::EU << 22;
-        QTest::newRow("length, North America") << many << 1 << TRiverList::NA << 25;
-        QTest::newRow("length, South America") << many << 1 << TRiverList::SA << 25;
-        QTest::newRow("full, no rivers") << TRivers() << 1 << TRiverList::Full << 0;
-        QTest::newRow("drainage, full, no rivers") << TRivers() << 2 << TRiverList::Full << 0;
-        QTest::newRow("drainage, 25, no rivers keeps the fixed count") << TRivers() << 2 << TRiverList::List25 << 25;
+        QTest::newRow("length, 25") << many << TQuizKind::Length << TRiverList::List25 << 25;
+        QTest::newRow("continent, 50") << many << TQuizKind::Continent << TRiverList::List50 << 50;
+        QTest::newRow("outflow, 100") << many << TQuizKind::Outflow << TRiverList::List100 << 100;
+        QTest::newRow("countries, full") << many << TQuizKind::Countries << TRiverList::Full << 200;
+        QTest::newRow("length, Africa") << many << TQuizKind::Length << TRiverList::AF << 23;
+        QTest::newRow("length, Asia 25") << many << TQuizKind::Length << TRiverList::AS25 << 25;
+        QTest::newRow("length, Asia 50") << many << TQuizKind::Length << TRiverList::AS50 << 50;
+        QTest::newRow("length, Europe") << many << TQuizKind::Length << TRiverList::EU << 22;
+        QTest::newRow("length, North America") << many << TQuizKind::Length << TRiverList::NA << 25;
+        QTest::newRow("length, South America") << many << TQuizKind::Length << TRiverList::SA << 25;
+        QTest::newRow("full, no rivers") << TRivers() << TQuizKind::Length << TRiverList::Full << 0;
+        QTest::newRow("drainage, full, no rivers") << TRivers() << TQuizKind::DrainageArea << TRiverList::Full << 0;
+        QTest::newRow("drainage, 25, no rivers keeps the fixed count") << TRivers() << TQuizKind::DrainageArea << TRiverList::List25 << 25;
 
         // Missing values count only among the list's first fixed-count rivers of the selection.
         TRivers world = many;
@@ -138,19 +139,19 @@ private slots:
         world[25].DrainageArea = MissingValue;
         world[3].Discharge = MissingValue;
         world[4].DrainageArea = 0;
-        QTest::newRow("drainage, 25: positions 0 and 24 missing, 25 not counted") << world << 2 << TRiverList::List25
+        QTest::newRow("drainage, 25: positions 0 and 24 missing, 25 not counted") << world << TQuizKind::DrainageArea << TRiverList::List25
                                                                                   << 23;
-        QTest::newRow("discharge, 25: one missing") << world << 3 << TRiverList::List25 << 24;
-        QTest::newRow("length, 25: missing values do not count") << world << 1 << TRiverList::List25 << 25;
-        QTest::newRow("drainage, 50") << world << 2 << TRiverList::List50 << 47;
+        QTest::newRow("discharge, 25: one missing") << world << TQuizKind::Discharge << TRiverList::List25 << 24;
+        QTest::newRow("length, 25: missing values do not count") << world << TQuizKind::Length << TRiverList::List25 << 25;
+        QTest::newRow("drainage, 50") << world << TQuizKind::DrainageArea << TRiverList::List50 << 47;
 
         // Africans stand at 0, 6, ..., 96 (17 of them) then none; make the 2nd and the 17th miss.
         TRivers africa = many;
         africa[6].DrainageArea = MissingValue;
         africa[96].DrainageArea = MissingValue;
         africa[1].DrainageArea = MissingValue; // Asian, not in the selection
-        QTest::newRow("drainage, Africa: 23 less the Africans without area") << africa << 2 << TRiverList::AF << 21;
-        QTest::newRow("length, Africa: 23") << africa << 1 << TRiverList::AF << 23;
+        QTest::newRow("drainage, Africa: 23 less the Africans without area") << africa << TQuizKind::DrainageArea << TRiverList::AF << 21;
+        QTest::newRow("length, Africa: 23") << africa << TQuizKind::Length << TRiverList::AF << 23;
 
         // 30 Europeans; the 23rd one misses its discharge but lies beyond the first 22.
         TRivers europe;
@@ -158,12 +159,12 @@ private slots:
             europe.push_back(MakeRiver("E" + std::to_string(i), "EU"));
         europe[21].Discharge = MissingValue;
         europe[22].Discharge = MissingValue;
-        QTest::newRow("discharge, Europe: only the first 22 count") << europe << 3 << TRiverList::EU << 21;
+        QTest::newRow("discharge, Europe: only the first 22 count") << europe << TQuizKind::Discharge << TRiverList::EU << 21;
     }
     void available()
     {
         QFETCH(TRivers, rivers);
-        QFETCH(int, kind);
+        QFETCH(TQuizKind, kind);
         QFETCH(TRiverList, list);
         QFETCH(int, available);
         QCOMPARE(CountAvailableRivers(rivers, kind, ContinentFilterOf(list), list), available);

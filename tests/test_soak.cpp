@@ -4,6 +4,7 @@
 #include "load_in_folder.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
+#include "quiz/quiz_test_view.h"
 #include "quiz/selection.h"
 #include "river_data/text.h"
 
@@ -28,6 +29,9 @@ constexpr std::array<TRiverList, 10> AllRiverLists = {
     TRiverList::AS25,   TRiverList::AS50,   TRiverList::EU,      TRiverList::NA,   TRiverList::SA,
 };
 
+constexpr std::array<TQuizKind, 6> AllKinds = {TQuizKind::Length,  TQuizKind::DrainageArea, TQuizKind::Discharge,
+                                               TQuizKind::Outflow, TQuizKind::Continent,    TQuizKind::Countries};
+
 // The fixed items of the continent answer list.
 const std::vector<std::string> ContinentItems = {"Africa", "Asia", "Australia", "Europe",
                                                  "Europe/Asia", "North America", "South America"};
@@ -46,45 +50,45 @@ bool AllDistinct(std::vector<std::string> texts)
 // One data folder soaked with quizzes; Check() collects the first broken invariant.
 class TSoak {
 public:
-    TSoak(TQuiz &quiz, bool shippedData, std::uint32_t seed) : Quiz(quiz), Shipped(shippedData), Random(seed)
+    TSoak(TQuiz &quiz, bool shippedData, std::uint32_t seed)
+        : Quiz(quiz), Seen(quiz), Shipped(shippedData), Random(seed)
     {
-        for (std::size_t i = 0; i < Quiz.Rivers().size(); ++i)
-            PositionsByName[Quiz.Rivers()[i].Name].push_back(static_cast<int>(i));
-        NamesUnique = PositionsByName.size() == Quiz.Rivers().size();
-        Quiz.SetStartValues();
+        for (std::size_t i = 0; i < Seen.Rivers().size(); ++i)
+            PositionsByName[Seen.Rivers()[i].Name].push_back(static_cast<int>(i));
+        NamesUnique = PositionsByName.size() == Seen.Rivers().size();
         Drainages = Quiz.DrainageList();
         Discharges = Quiz.DischargeList();
         Lengths = Quiz.LengthList();
     }
 
     /// Runs one whole quiz; false when an invariant broke (Failure says which).
-    bool RunQuiz(std::int32_t kind, TRiverList list, bool miles, bool manual)
+    bool RunQuiz(TQuizKind kind, TRiverList list, bool miles, bool manual)
     {
-        Context = "kind " + std::to_string(kind) + ", list " + std::to_string(static_cast<int>(list)) +
+        Context = "kind " + std::to_string(static_cast<int>(kind)) + ", list " + std::to_string(static_cast<int>(list)) +
                   (miles ? ", miles" : ", km") + (manual ? ", manual" : ", selection");
         ChooseOptions(list, miles, manual);
-        Quiz.SelectKind(kind, Options);
-        if (!Check(Quiz.Step() == TQuizStep::Start && Quiz.QuestionNumber() == 0 && Quiz.CorrectCount() == 0,
+        Quiz.SelectKind(kind);
+        if (!Check(Quiz.Step() == TQuizStep::Start && Seen.QuestionNumber() == 0 && Seen.CorrectCount() == 0,
                    "a new quiz starts from nothing asked"))
             return false;
 
         const bool refused =
-            (kind == KindContinent && Quiz.ContinentFilter() != "--") ||
-            (kind == KindCountries && (Quiz.ContinentFilter() == "AU" || Quiz.ContinentFilter() == "NA"));
-        TStepResult result = Quiz.QuestionClick(Options, TAnswer{});
+            (kind == TQuizKind::Continent && Seen.ContinentFilter() != "--") ||
+            (kind == TQuizKind::Countries && (Seen.ContinentFilter() == "AU" || Seen.ContinentFilter() == "NA"));
+        TStepResult result = Quiz.QuestionClick(TAnswer{});
         if (refused) {
             return Check(std::holds_alternative<TRefusal>(result), "the unsuited Start is refused") &&
-                   Check(Quiz.Step() == TQuizStep::Start && Quiz.QuestionNumber() == 0, "a refused Start asks nothing");
+                   Check(Quiz.Step() == TQuizStep::Start && Seen.QuestionNumber() == 0, "a refused Start asks nothing");
         }
         AskedPositions.clear();
         AskedNames.clear();
-        if (Quiz.QuestionsTotal() == 0) {
+        if (Seen.QuestionsTotal() == 0) {
             return Check(Quiz.Step() == TQuizStep::Start && std::holds_alternative<TNothingToAsk>(result),
                          "no river, no question") &&
                    CheckCounters();
         }
         // Start shortens a quiz below the list's count only when the data lacks rivers.
-        if (!Check(!Shipped || Quiz.QuestionsTotal() == std::min(Quiz.QuestionsOption(), Quiz.RiversAvailable()),
+        if (!Check(!Shipped || Seen.QuestionsTotal() == std::min(Seen.QuestionsOption(), Seen.RiversAvailable()),
                    "the shipped data holds every river its list promises"))
             return false;
         if (!CheckQuestion(result))
@@ -94,7 +98,7 @@ public:
             if (Failed())
                 return false;
             if (verdict.QuizOver) {
-                if (!Check(Quiz.QuestionNumber() == Quiz.QuestionsTotal(), "the quiz ends after its last question") ||
+                if (!Check(Seen.QuestionNumber() == Seen.QuestionsTotal(), "the quiz ends after its last question") ||
                     !CheckFlags())
                     return false;
                 ++Quizzes;
@@ -102,7 +106,7 @@ public:
             }
             if (!Check(Quiz.Step() == TQuizStep::Question, "Question after a judged answer"))
                 return false;
-            result = Quiz.QuestionClick(Options, TAnswer{});
+            result = Quiz.QuestionClick(TAnswer{});
             if (!CheckQuestion(result))
                 return false;
         }
@@ -119,8 +123,8 @@ private:
     {
         if (!holds && Failure.empty()) {
             std::ostringstream text;
-            text << what << " (" << Context << ", question " << Quiz.QuestionNumber() << "/" << Quiz.QuestionsTotal()
-                 << ", correct " << Quiz.CorrectCount() << ", available " << Quiz.RiversAvailable() << ")";
+            text << what << " (" << Context << ", question " << Seen.QuestionNumber() << "/" << Seen.QuestionsTotal()
+                 << ", correct " << Seen.CorrectCount() << ", available " << Seen.RiversAvailable() << ")";
             Failure = text.str();
         }
         return holds;
@@ -128,9 +132,9 @@ private:
 
     bool CheckCounters()
     {
-        return Check(0 <= Quiz.CorrectCount() && Quiz.CorrectCount() <= Quiz.QuestionNumber() &&
-                         Quiz.QuestionNumber() <= Quiz.QuestionsTotal() &&
-                         Quiz.QuestionsTotal() <= Quiz.RiversAvailable(),
+        return Check(0 <= Seen.CorrectCount() && Seen.CorrectCount() <= Seen.QuestionNumber() &&
+                         Seen.QuestionNumber() <= Seen.QuestionsTotal() &&
+                         Seen.QuestionsTotal() <= Seen.RiversAvailable(),
                      "0 <= CorrectCount <= QuestionNumber <= QuestionsTotal <= RiversAvailable");
     }
 
@@ -138,12 +142,13 @@ private:
     {
         if (Options.Miles != miles) {
             Options.Miles = miles;
-            Quiz.ChangeLengthUnit(Options);
+            Quiz.ChangeLengthUnit(miles);
             Lengths = Quiz.LengthList();
         }
         Options.RiverList = list;
-        Quiz.SelectRiverList(Options);
+        Quiz.SelectRiverList(list);
         Options.OutflowManual = manual;
+        Quiz.SelectOutflowEntry(manual);
         // Now and then more questions than any list holds.
         Quiz.SetQuestionsOption(std::to_string(Draw(8) == 0 ? 200 : 5 + Draw(30)));
     }
@@ -154,8 +159,8 @@ private:
     bool CheckFlags()
     {
         std::set<int> flagged;
-        for (std::size_t i = 0; i < Quiz.RiverDone().size(); ++i) {
-            if (Quiz.RiverDone()[i])
+        for (std::size_t i = 0; i < Seen.RiverDone().size(); ++i) {
+            if (Seen.RiverDone()[i])
                 flagged.insert(static_cast<int>(i));
         }
         return Check(flagged == AskedPositions, "RiverDone flags exactly the rivers asked");
@@ -166,12 +171,12 @@ private:
     {
         const TQuestion *question = std::get_if<TQuestion>(&result);
         if (!CheckCounters() || !Check(Quiz.Step() == TQuizStep::Answer, "a question waits for its answer") ||
-            !Check(Quiz.RiverDone().size() == Quiz.Rivers().size(), "RiverDone is as long as Rivers") ||
+            !Check(Seen.RiverDone().size() == Seen.Rivers().size(), "RiverDone is as long as Rivers") ||
             !Check(question != nullptr, "a question shows a river"))
             return false;
         int position = -1;
         for (int candidate : PositionsByName[question->RiverName]) {
-            if (Quiz.RiverDone()[candidate] && AskedPositions.count(candidate) == 0) {
+            if (Seen.RiverDone()[candidate] && AskedPositions.count(candidate) == 0) {
                 position = candidate;
                 break;
             }
@@ -181,43 +186,43 @@ private:
             !Check(!NamesUnique || AskedNames.insert(question->RiverName).second, "no river name is asked twice"))
             return false;
         AskedPositions.insert(position);
-        const TRiver &river = Quiz.Rivers()[position];
-        if (!Check(question->Outflows.has_value() == (Quiz.QuizKind() == KindOutflow && !Options.OutflowManual),
+        const TRiver &river = Seen.Rivers()[position];
+        Asked = &river;
+        if (!Check(question->Outflows.has_value() == (Seen.QuizKind() == TQuizKind::Outflow && !Options.OutflowManual),
                    "an outflow question with the selection list, and only that, offers outflows") ||
-            !Check(question->Countries.has_value() == (Quiz.QuizKind() == KindCountries),
+            !Check(question->Countries.has_value() == (Seen.QuizKind() == TQuizKind::Countries),
                    "a drainage-countries question, and only that, offers countries"))
             return false;
         if (question->Outflows)
             Outflows = *question->Outflows;
         if (question->Countries)
             Captions = *question->Countries;
-        if (!Check(!IsRiverExcluded(position, river.Continent, Quiz.ContinentFilter(), Options.RiverList),
+        if (!Check(!IsRiverExcluded(position, river.Continent, Seen.ContinentFilter(), Options.RiverList),
                    "the river belongs to the chosen list"))
             return false;
 
-        switch (Quiz.QuizKind()) {
-        case KindLength:
-            return Check(!Shipped || Contains(Lengths.All(), Quiz.CorrectAnswer()),
+        switch (*Seen.QuizKind()) {
+        case TQuizKind::Length:
+            return Check(!Shipped || Contains(Lengths.All(), Seen.CorrectAnswer()),
                          "the length interval is an item of the length list");
-        case KindDrainage:
+        case TQuizKind::DrainageArea:
             return Check(river.DrainageArea != MissingValue, "a drainage question has a drainage area") &&
-                   Check(!Shipped || Contains(Drainages.All(), Quiz.CorrectAnswer()),
+                   Check(!Shipped || Contains(Drainages.All(), Seen.CorrectAnswer()),
                          "the drainage interval is an item of the drainage list");
-        case KindDischarge:
+        case TQuizKind::Discharge:
             return Check(river.Discharge != MissingValue, "a discharge question has a discharge") &&
-                   Check(!Shipped || Contains(Discharges.All(), Quiz.CorrectAnswer()),
+                   Check(!Shipped || Contains(Discharges.All(), Seen.CorrectAnswer()),
                          "the discharge interval is an item of the discharge list");
-        case KindOutflow:
-            return Check(Quiz.CorrectAnswer() == river.Outflow, "the correct outflow is the river's") &&
+        case TQuizKind::Outflow:
+            return Check(Seen.CorrectAnswer() == river.Outflow, "the correct outflow is the river's") &&
                    (Options.OutflowManual || CheckOutflowList(river));
-        case KindContinent:
-            return Check(!Shipped || Contains(ContinentItems, Quiz.CorrectAnswer()),
+        case TQuizKind::Continent:
+            return Check(!Shipped || Contains(ContinentItems, Seen.CorrectAnswer()),
                          "the continent is an item of the continent list");
-        case KindCountries:
+        case TQuizKind::Countries:
             return CheckCountryBoxes(river);
-        default:
-            return Check(false, "a known quiz kind");
         }
+        return Check(false, "a known quiz kind");
     }
 
     bool CheckOutflowList(const TRiver &river)
@@ -251,75 +256,120 @@ private:
                      "empty boxes come last") &&
                Check(AllDistinct(names), "the country boxes are distinct") &&
                Check(std::is_sorted(captions.begin(), captions.end()), "the country boxes are sorted") &&
-               Check(Quiz.CorrectAnswer() == pattern, "the pattern matches the boxes") &&
+               Check(Seen.CorrectAnswer() == pattern, "the pattern matches the boxes") &&
                Check(!Shipped || names.size() == 5, "five countries with the shipped data");
     }
 
-    // A random answer, now and then the right one on purpose; checks the verdict and the count.
+    // A random answer, now and then the right one on purpose; checks the verdict and the count
+    // against the verdict the answer was chosen to get.
     TVerdict Judge()
     {
-        TAnswer answer;
         const bool aimRight = Draw(3) == 0;
-        auto pick = [&](const TItemList &list) {
-            if (aimRight || list.Count() == 0)
-                return aimRight ? Quiz.CorrectAnswer() : std::string();
-            return list.Item(Draw(list.Count()));
+        const std::string correct = Seen.CorrectAnswer();
+        TAnswer answer;
+        TVerdictKind deserved = TVerdictKind::False;
+        // An entry of the list shown: right exactly when it is the correct answer's text.
+        auto pick = [&](const std::vector<std::string> &items) {
+            const std::string item =
+                aimRight ? correct : items.empty() ? std::string() : items[Draw(static_cast<int>(items.size()))];
+            deserved = item == correct ? TVerdictKind::Correct : TVerdictKind::False;
+            answer = item;
         };
-        std::string given;
-        switch (Quiz.QuizKind()) {
-        case KindLength:
-            given = answer.Length = pick(Lengths);
+        switch (*Seen.QuizKind()) {
+        case TQuizKind::Length:
+            pick(Lengths.All());
             break;
-        case KindDrainage:
-            given = answer.Drainage = pick(Drainages);
+        case TQuizKind::DrainageArea:
+            pick(Drainages.All());
             break;
-        case KindDischarge:
-            given = answer.Discharge = pick(Discharges);
+        case TQuizKind::Discharge:
+            pick(Discharges.All());
             break;
-        case KindOutflow:
-            if (Options.OutflowManual) {
-                const std::string typed[] = {Quiz.CorrectAnswer(), FoldAccents(Quiz.CorrectAnswer()),
-                                             Quiz.CorrectAnswer() + " ", Upper(Quiz.CorrectAnswer()), ""};
-                answer.TypedOutflow = aimRight ? Quiz.CorrectAnswer() : typed[Draw(5)];
-                given = FoldAccents(answer.TypedOutflow);
-            } else {
-                given = answer.Outflow = pick(Outflows);
-            }
+        case TQuizKind::Outflow:
+            if (Options.OutflowManual)
+                TypeOutflow(aimRight ? 0 : Draw(5), correct, answer, deserved);
+            else
+                pick(Outflows.All());
             break;
-        case KindContinent:
-            given = answer.Continent =
-                aimRight ? Quiz.CorrectAnswer() : ContinentItems[Draw(static_cast<int>(ContinentItems.size()))];
+        case TQuizKind::Continent:
+            pick(ContinentItems);
             break;
-        case KindCountries:
-            for (std::size_t box = 0; box < answer.Checked.size(); ++box)
-                answer.Checked[box] = aimRight ? Quiz.CorrectAnswer()[box] == '1' : Draw(2) == 0;
-            for (bool mark : answer.Checked)
-                given += mark ? '1' : '0';
+        case TQuizKind::Countries:
+            deserved = CheckCountries(aimRight, answer);
             break;
         }
-        const bool manual = Quiz.QuizKind() == KindOutflow && Options.OutflowManual;
-        const std::string expected = manual ? FoldAccents(Quiz.CorrectAnswer()) : Quiz.CorrectAnswer();
-        const bool right = given == expected;
-        const std::int32_t correctBefore = Quiz.CorrectCount();
-        const std::string correctAnswer = Quiz.CorrectAnswer();
+        const bool right = deserved != TVerdictKind::False;
+        const std::int32_t correctBefore = Seen.CorrectCount();
 
-        const TStepResult result = Quiz.QuestionClick(Options, answer);
+        const TStepResult result = Quiz.QuestionClick(answer);
         const TVerdict *verdict = std::get_if<TVerdict>(&result);
-        if (!CheckCounters() || !Check(Quiz.CorrectCount() == correctBefore + (right ? 1 : 0), "the verdict counts") ||
+        if (!CheckCounters() || !Check(Seen.CorrectCount() == correctBefore + (right ? 1 : 0), "the verdict counts") ||
             !Check(verdict != nullptr, "a judged answer has a verdict"))
             return TVerdict{};
-        if (!right) {
+        switch (deserved) {
+        case TVerdictKind::False:
             Check(verdict->Kind == TVerdictKind::False && verdict->Text.rfind("False! Correct answer = ", 0) == 0,
                   "a wrong answer gets the False verdict and its text");
-        } else if (expected == correctAnswer) {
+            break;
+        case TVerdictKind::Correct:
             Check(verdict->Kind == TVerdictKind::Correct && verdict->Text == "This is correct!",
                   "a right answer gets the Correct verdict and its text");
-        } else {
+            break;
+        case TVerdictKind::CorrectAfterFolding:
             Check(verdict->Kind == TVerdictKind::CorrectAfterFolding &&
-                      verdict->Text == "Correctly spelled answer = " + correctAnswer,
+                      verdict->Text == "Correctly spelled answer = " + correct,
                   "a right answer spelled otherwise gets the folded verdict and the data's spelling");
+            break;
         }
         return *verdict;
+    }
+
+    // One of five ways to type the outflow, with the verdict each deserves: as the data spell
+    // it or without its accents (both right, and right apart from the spelling when the name
+    // has accents), with a blank after it, in capitals, or nothing; letter case and blanks
+    // count.
+    static void TypeOutflow(int way, const std::string &correct, TAnswer &answer, TVerdictKind &deserved)
+    {
+        const std::string plain = FoldAccents(correct);
+        const TVerdictKind right = plain == correct ? TVerdictKind::Correct : TVerdictKind::CorrectAfterFolding;
+        const auto rightWhen = [right](bool same) { return same ? right : TVerdictKind::False; };
+        switch (way) {
+        case 0:
+            answer = correct;
+            deserved = right;
+            return;
+        case 1:
+            answer = plain;
+            deserved = right;
+            return;
+        case 2:
+            answer = correct + " ";
+            deserved = TVerdictKind::False;
+            return;
+        case 3:
+            answer = Upper(correct);
+            deserved = rightWhen(Upper(correct) == correct);
+            return;
+        default:
+            answer = std::string();
+            deserved = rightWhen(correct.empty());
+            return;
+        }
+    }
+
+    // Check marks on the boxes, the right ones or at random; right exactly when the marked
+    // boxes are those that name one of the river's countries.
+    TVerdictKind CheckCountries(bool aimRight, TAnswer &answer)
+    {
+        TCountryChecks checked{};
+        bool right = true;
+        for (std::size_t box = 0; box < checked.size(); ++box) {
+            const bool belongs = !Captions[box].empty() && Contains(Asked->Countries, TrimText(Captions[box]));
+            checked[box] = aimRight ? belongs : Draw(2) == 0;
+            right = right && checked[box] == belongs;
+        }
+        answer = checked;
+        return right ? TVerdictKind::Correct : TVerdictKind::False;
     }
 
     static std::string Upper(std::string text)
@@ -330,15 +380,22 @@ private:
     }
 
     TQuiz &Quiz;
+    TQuizTestView Seen;
     bool Shipped;
     std::mt19937 Random;
-    TQuizOptions Options;
+    // The settings of the Options menu the current quiz runs with.
+    struct {
+        TRiverList RiverList = TRiverList::List25;
+        bool OutflowManual = false;
+        bool Miles = false;
+    } Options;
     // The answer lists as the window got them, and the candidates of the last question.
     TItemList Lengths;
     TItemList Drainages;
     TItemList Discharges;
     TItemList Outflows;
     TCountryCaptions Captions{};
+    const TRiver *Asked = nullptr; ///< the river of the question being asked
     std::map<std::string, std::vector<int>> PositionsByName;
     bool NamesUnique = true;
     std::string Context;
@@ -383,15 +440,15 @@ void TestSoak::wholeQuizzes()
     LoadRiverDataIn(folder, rivers, continents);
     if (QTest::currentTestFailed())
         return;
-    TQuiz quiz(separator.toStdString());
-    quiz.SetRecords(std::move(rivers), std::move(continents));
 
     int quizzes = 0;
     int questions = 0;
     for (int round = 0; round < rounds; ++round) {
-        quiz.SeedRandom(static_cast<std::uint32_t>(round) + 1);
+        // Each round starts from the start values, as a new run of the program does.
+        TQuiz quiz(separator.toStdString());
+        quiz.Prepare(rivers, continents, static_cast<std::uint32_t>(round) + 1);
         TSoak soak(quiz, shipped, static_cast<std::uint32_t>(round) * 7919u + 17u);
-        for (std::int32_t kind = KindLength; kind <= KindCountries; ++kind) {
+        for (TQuizKind kind : AllKinds) {
             for (TRiverList list : AllRiverLists) {
                 for (bool miles : {false, true}) {
                     for (bool manual : {false, true}) {

@@ -30,6 +30,8 @@ private slots:
     void textToInt();
     void textToIntRejects_data();
     void textToIntRejects();
+    void printableText_data();
+    void printableText();
 };
 
 void TestText::charByteLength_data()
@@ -265,6 +267,30 @@ void TestText::textToIntRejects()
         QVERIFY(QByteArray::fromStdString(error.Message()).startsWith(error.what()));
         QCOMPARE(error.Place().Line, 0);
     }
+}
+
+void TestText::printableText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("printable");
+
+    QTest::newRow("plain text stays") << QByteArray("Rio Paran\xC3\xA1, km\xC2\xB2") << QByteArray("Rio Paran\xC3\xA1, km\xC2\xB2");
+    QTest::newRow("ESC") << QByteArray("a\x1b[2Jb") << QByteArray("a\\x1B[2Jb");
+    QTest::newRow("OSC sequence with BEL") << QByteArray("\x1b]0;owned\x07") << QByteArray("\\x1B]0;owned\\x07");
+    QTest::newRow("tab, CR, LF and NUL") << QByteArray("\t\r\n\0", 4) << QByteArray("\\x09\\x0D\\x0A\\x00");
+    QTest::newRow("DEL") << QByteArray("\x7f") << QByteArray("\\x7F");
+    QTest::newRow("C1 CSI U+009B, both bytes") << QByteArray("\xC2\x9B" "2J") << QByteArray("\\xC2\\x9B" "2J");
+    QTest::newRow("U+00A0 is no control") << QByteArray("\xC2\xA0") << QByteArray("\xC2\xA0");
+    QTest::newRow("Latin-1 byte") << QByteArray("Caf\xE9") << QByteArray("Caf\\xE9");
+    QTest::newRow("cut sequence") << QByteArray("\xE2\x82") << QByteArray("\\xE2\\x82");
+    QTest::newRow("byte-order mark stays") << QByteArray("\xEF\xBB\xBF" "a") << QByteArray("\xEF\xBB\xBF" "a");
+}
+
+void TestText::printableText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, printable);
+    QCOMPARE(QByteArray::fromStdString(PrintableText(text.toStdString())), printable);
 }
 
 QTEST_APPLESS_MAIN(TestText)

@@ -4,10 +4,14 @@
 
 #include "quiz/intervals.h"
 #include "quiz/item_list.h"
+#include "quiz/outflows.h"
+#include "quiz/quiz_cycle.h"
+#include "quiz/quiz_test_view.h"
 #include "ui/final_message.h"
 #include "ui/help.h"
 #include "ui/map.h"
 #include "ui/orvana1.h"
+#include "ui/contrast.h"
 #include "ui/screen_fit.h"
 
 #include <QAccessible>
@@ -21,12 +25,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -117,6 +123,66 @@ void VerifyControlsShowTheirText(const QMainWindow *window)
     }
 }
 
+
+// A dark palette as a desktop theme hands it to the program: light text on dark grey.
+QPalette DarkPalette()
+{
+    const QColor light("#F0F0F0");
+    const QColor grey("#353535");
+    QPalette dark;
+    for (const auto &[role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, grey},
+             {QPalette::WindowText, light},
+             {QPalette::Base, QColor("#2A2A2A")},
+             {QPalette::AlternateBase, QColor("#424242")},
+             {QPalette::Text, light},
+             {QPalette::PlaceholderText, QColor("#A0A0A0")},
+             {QPalette::Button, grey},
+             {QPalette::ButtonText, light},
+             {QPalette::BrightText, Qt::white},
+             {QPalette::Light, QColor("#505050")},
+             {QPalette::Midlight, QColor("#454545")},
+             {QPalette::Mid, QColor("#2A2A2A")},
+             {QPalette::Dark, QColor("#202020")},
+             {QPalette::Shadow, Qt::black},
+             {QPalette::Highlight, QColor("#2A82DA")},
+             {QPalette::HighlightedText, Qt::white},
+             {QPalette::ToolTipBase, grey},
+             {QPalette::ToolTipText, light}})
+        dark.setColor(role, colour);
+    return dark;
+}
+
+struct TDrawnColours {
+    QColor Background;
+    QColor Text;
+};
+
+// The colours as drawn: the background at a point the text leaves clear, and the text as the
+// pixel of the area that differs most from it (the core of a stem, not an antialiased edge).
+TDrawnColours DrawnColours(const QImage &image, const QRect &area, const QPoint &clear)
+{
+    TDrawnColours drawn{image.pixelColor(clear), image.pixelColor(clear)};
+    double most = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double ratio = ContrastRatio(pixel, drawn.Background);
+            if (ratio > most) {
+                most = ratio;
+                drawn.Text = pixel;
+            }
+        }
+    }
+    return drawn;
+}
+
+QString Described(const TDrawnColours &drawn)
+{
+    return QStringLiteral("text %1 on %2: %3:1")
+        .arg(drawn.Text.name(), drawn.Background.name())
+        .arg(ContrastRatio(drawn.Text, drawn.Background), 0, 'f', 2);
+}
 } // namespace
 
 class TestWindowUsability : public QObject {
@@ -134,6 +200,10 @@ private slots:
     void controlsShowTheirText_data();
     void controlsShowTheirText();
     void shippedDataFits();
+    void verdictReadable_data();
+    void verdictReadable();
+    void scoreHeadingsReadable_data();
+    void scoreHeadingsReadable();
 
     void returnOnTheButton_data();
     void returnOnTheButton();
@@ -161,6 +231,7 @@ private:
     void Trigger(const char *item);
     QComboBox *ShowList(const char *name);
     void ShowHelp();
+    void GiveVerdict(TVerdictKind kind);
 
     std::unique_ptr<TfOrvana1> Window;
     std::unique_ptr<TfHelp> Help;
@@ -346,7 +417,7 @@ void TestWindowUsability::controlsShowTheirText()
     for (int step = 0; step < steps; ++step)
         QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton);
     if (questions > 0)
-        QVERIFY2(Find<QLabel>("laEval")->text().contains(QStringLiteral("/%1)").arg(Window->Quiz().QuestionsTotal())),
+        QVERIFY2(Find<QLabel>("laEval")->text().contains(QStringLiteral("/%1)").arg(Inspect(Window->Quiz()).QuestionsTotal())),
                  qPrintable(Find<QLabel>("laEval")->text()));
     VerifyControlsShowTheirText(Window.get());
 }
@@ -357,8 +428,8 @@ void TestWindowUsability::shippedDataFits()
     const QString root = QStringLiteral(ORVANA1_SOURCE_DIR);
     QVERIFY(QFile::exists(root + "/data/rivers.txt"));
     CreateWindow(root);
-    const TQuiz &quiz = Window->Quiz();
-    QVERIFY(quiz.DataLoaded());
+    const TQuizTestView quiz(Window->Quiz());
+    QVERIFY(Window->Quiz().DataLoaded());
 
     // An outflow list holds the river's outflow and names from its continent's outflow list.
     std::set<std::string> outflows;
@@ -393,6 +464,103 @@ void TestWindowUsability::shippedDataFits()
     QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton);
     QCOMPARE(quiz.QuestionsTotal(), static_cast<std::int32_t>(quiz.Rivers().size()));
     VerifyControlsShowTheirText(Window.get());
+}
+
+void TestWindowUsability::verdictReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QColor>("background");
+    const QColor green(0, 255, 0);
+    const QColor yellow(255, 255, 0);
+    const QColor red(255, 0, 0);
+    const std::pair<const char *, QPalette> palettes[] = {{"light palette", QApplication::style()->standardPalette()},
+                                                          {"dark palette", DarkPalette()}};
+    for (const auto &[name, palette] : palettes) {
+        QTest::addRow("%s, correct", name) << palette << int(TVerdictKind::Correct) << green;
+        QTest::addRow("%s, correct after folding", name) << palette << int(TVerdictKind::CorrectAfterFolding) << yellow;
+        QTest::addRow("%s, false", name) << palette << int(TVerdictKind::False) << red;
+    }
+}
+
+// The verdict keeps its colour in any palette, and its text, as drawn, stands out from it at
+// least 4.5:1.
+void TestWindowUsability::verdictReadable()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(int, kind);
+    QFETCH(QColor, background);
+    const QPalette userPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(userPalette); });
+    QApplication::setPalette(palette);
+    CreateWindow(WindowData);
+
+    GiveVerdict(static_cast<TVerdictKind>(kind));
+    auto *field = Find<QLineEdit>("edEval");
+    QVERIFY(!field->text().isEmpty());
+    const QImage image = field->grab().toImage();
+    const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+    const TDrawnColours drawn = DrawnColours(image, inside, QPoint(inside.right() - 2, inside.center().y()));
+    QCOMPARE(drawn.Background, background);
+    QVERIFY2(ContrastRatio(drawn.Text, drawn.Background) >= 4.5, qPrintable(Described(drawn)));
+}
+
+void TestWindowUsability::scoreHeadingsReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addRow("light palette") << QApplication::style()->standardPalette();
+    QTest::addRow("dark palette") << DarkPalette();
+    // As some high-contrast themes have it: dark fields, light buttons.
+    QPalette lightButtons = DarkPalette();
+    lightButtons.setColor(QPalette::Button, QColor("#E0E0E0"));
+    lightButtons.setColor(QPalette::ButtonText, Qt::black);
+    QTest::addRow("dark fields, light buttons") << lightButtons;
+}
+
+// The score's heading cells are drawn on the button colour, with text that can be read on it.
+void TestWindowUsability::scoreHeadingsReadable()
+{
+    QFETCH(QPalette, palette);
+    const QPalette userPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(userPalette); });
+    QApplication::setPalette(palette);
+    CreateWindow(WindowData);
+
+    auto *grid = Find<QTableWidget>("sgEval");
+    const QImage image = grid->viewport()->grab().toImage();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QRect cell = grid->visualItemRect(grid->item(row, 0)).adjusted(1, 1, -2, -2);
+        const TDrawnColours drawn = DrawnColours(image, cell, QPoint(cell.right() - 1, cell.center().y()));
+        QCOMPARE(drawn.Background, palette.color(QPalette::Button));
+        QVERIFY2(ContrastRatio(drawn.Text, drawn.Background) >= 4.5,
+                 qPrintable(grid->item(row, 0)->text() + ": " + Described(drawn)));
+    }
+}
+
+// Typed outflows of South American rivers until one is judged the way asked: right, right in
+// plain letters (the first answer with an accent), or wrong.
+void TestWindowUsability::GiveVerdict(TVerdictKind kind)
+{
+    Trigger("mOptionsListSA");
+    Trigger("mOptionsOutFlowManual");
+    Trigger("mQuizOutflow");
+    auto *typed = Find<QLineEdit>("edOutflow");
+    auto *button = Find<QPushButton>("btQuestion");
+    while (Inspect(Window->Quiz()).QuestionNumber() < Inspect(Window->Quiz()).QuestionsTotal() - 1) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        const std::string answer = Inspect(Window->Quiz()).CorrectAnswer();
+        const std::string plain = FoldAccents(answer);
+        const bool folding = kind == TVerdictKind::CorrectAfterFolding;
+        if (folding && plain == answer) {
+            QTest::keyClicks(typed, Q(answer));
+            QTest::mouseClick(button, Qt::LeftButton);
+            continue;
+        }
+        QTest::keyClicks(typed, Q(kind == TVerdictKind::False ? std::string("Nowhere") : folding ? plain : answer));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    QFAIL("no outflow with an accent was asked");
 }
 
 void TestWindowUsability::returnOnTheButton_data()
@@ -469,17 +637,17 @@ void TestWindowUsability::returnInTypedOutflow()
     QCOMPARE(button->text(), QStringLiteral("Answer"));
     const QString river = Find<QLineEdit>("edName")->text();
     typed->setFocus();
-    QTest::keyClicks(typed, QString::fromStdString(Window->Quiz().CorrectAnswer()));
+    QTest::keyClicks(typed, QString::fromStdString(Inspect(Window->Quiz()).CorrectAnswer()));
     QTest::keyClick(typed, static_cast<Qt::Key>(key), keys);
     QCOMPARE(Find<QLineEdit>("edEval")->text(), QStringLiteral("This is correct!"));
     QCOMPARE(button->text(), QStringLiteral("Question"));
-    QCOMPARE(Window->Quiz().CorrectCount(), 1);
+    QCOMPARE(Inspect(Window->Quiz()).CorrectCount(), 1);
 
     // Now the button asks: Return in the box leaves that to the button.
     QTest::keyClick(typed, static_cast<Qt::Key>(key), keys);
     QCOMPARE(button->text(), QStringLiteral("Question"));
     QCOMPARE(Find<QLineEdit>("edName")->text(), river);
-    QCOMPARE(Window->Quiz().QuestionNumber(), 1);
+    QCOMPARE(Inspect(Window->Quiz()).QuestionNumber(), 1);
 }
 
 void TestWindowUsability::returnOnHelpClose()

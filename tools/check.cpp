@@ -1,57 +1,122 @@
 #include "check.h"
 
+#include "field_words.h"
 #include "map_rules.h"
 #include "material_rules.h"
 
+#include "quiz/countries.h"
+#include "quiz/intervals.h"
+#include "quiz/outflows.h"
+#include "quiz/selection.h"
 #include "river_data/continents_file.h"
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
 #include "river_data/load_data.h"
+#include "river_data/river_line.h"
 #include "river_data/rivers_file.h"
+#include "river_data/text.h"
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
-const char CheckHelp[] = R"(Usage: orvana1-data check
+/// The river line's columns as the help lists them, one field a line.
+std::string ColumnsHelp()
+{
+    std::string text;
+    std::string gaps;
+    for (const TRiverField &field : RiverLineFields) {
+        if (field.Kind == TRiverFieldKind::Gap) {
+            gaps += (gaps.empty() ? "" : ", ") + ColumnRange(field);
+            continue;
+        }
+        std::string what = field.What;
+        if (*field.Unit != '\0')
+            what += std::string(" in ") + field.Unit;
+        if (field.Kind == TRiverFieldKind::Text)
+            what += ", left-aligned";
+        else if (field.Kind == TRiverFieldKind::Code)
+            what += ": " + ContinentCodeList();
+        else if (field.Kind == TRiverFieldKind::List)
+            what += ", joined by \", \"";
+        const std::string range = ColumnRange(field);
+        text += "      " + std::string(6 - range.size(), ' ') + range + " " + what + "\n";
+    }
+    return text + "    Numbers are plain digits, right-aligned with spaces; a drainage area or discharge that is\n"
+                  "    not known is left blank (all spaces). Columns " + gaps + " are blank,\n"
+                  "    no tabs anywhere, no blanks after the countries. A name or outflow longer than " +
+                  std::to_string(RiverLineFields[NameField].Width) + "\n"
+                  "    characters runs into the next column and breaks the line.\n";
+}
+
+/// The continent river lists of the Options menu as the help words them.
+std::string ContinentListsHelp()
+{
+    std::string exact;
+    std::string limits;
+    for (const TRiverListRule &rule : RiverListRules) {
+        const int continent = ContinentIndex(rule.Filter);
+        if (continent < 0)
+            continue;
+        const std::string name = ContinentNames[continent];
+        if (rule.LastPosition == WholeFile) {
+            exact += (exact.empty() ? "" : " and ") + std::to_string(rule.FixedCount) +
+                     (exact.empty() ? " rivers of " : " of ") + name;
+            continue;
+        }
+        limits += "\n    the " + Ordinal(rule.FixedCount) + " river of " + name + " at position " +
+                  std::to_string(rule.LastPosition) + " at most and the " + Ordinal(rule.FixedCount + 1) +
+                  " after it;";
+    }
+    limits.back() = '.';
+    return "  - The continent river lists of the Options menu, counting each continent's rivers in file\n"
+           "    order, with positions counting the data lines from 0: exactly " + exact + ";" + limits + "\n";
+}
+
+std::string CheckHelpText()
+{
+    const auto &km = LengthBounds[KilometreRow];
+    const auto &mi = LengthBounds[MileRow];
+    std::string otherLists;
+    for (int continent = 0; continent < ContinentCount; ++continent) {
+        if (OtherCountrySource(continent) >= 0)
+            otherLists += std::string(otherLists.empty() ? "" : " and ") + ContinentCodes[continent];
+    }
+    return R"(Usage: orvana1-data check
 
 Loads ./data below the current working directory exactly as the quiz does at start-up and
 checks the rules the quiz relies on. Each problem is one line, "file:line: what is wrong"
-("file: what is wrong" when it concerns the whole file); the exit status is then 1. When all
-rules hold, check writes one line of counts and exits with status 0. When the data cannot be
-loaded at all, it writes the load error with its place ("file:line:column: message"), as the
-quiz would show it, and exits with status 1. Status 2 means a wrong command line.
+("file: what is wrong" when it concerns the whole file), written as soon as it is found, file
+by file and line by line; the exit status is then 1. When all rules hold, check writes one line
+of counts and exits with status 0. When the data cannot be loaded at all, it writes the load
+error with its place ("file:line:column: message"), as the quiz would show it, and exits with
+status 1. Status 2 means a wrong command line.
 
 The river list data/rivers.txt (lines starting with "#" are comments):
   - Fixed columns, counted in characters (an accented letter is one character):
-      1-20 name, left-aligned         61-80 outflow, left-aligned
-     21-24 length in km               81-82 continent code: AF AS AU EU NA SA
-     31-34 length in miles            91-   countries, joined by ", "
-     41-47 drainage area in km²
-     51-56 average discharge in m³/s at the mouth
-    Numbers are plain digits, right-aligned with spaces; a drainage area or discharge that is
-    not known is left blank (all spaces). Columns 25-30, 35-40, 48-50, 57-60 and 83-90 are
-    blank, no tabs anywhere, no blanks after the countries. A name or outflow longer than 20
-    characters runs into the next column and breaks the line.
-  - Longest first: no river is longer in km than the one before it.
-  - Lengths lie inside the interval answers: 1000 to under 8000 km, 600 to under 5000 mi,
-    and the miles match the kilometres (within 1%, at least 10 mi). A drainage area lies
-    under 10,000,000 km², a discharge under 250,000 m³/s.
-  - 181 rivers, as the quiz's menus and help say.
-  - The continent river lists of the Options menu, counting each continent's rivers in file
-    order, with positions counting the data lines from 0: exactly 23 rivers of Africa and 22
-    of Europe; the 25th river of Asia at position 57 at most and the 26th after it; the 50th
-    of Asia at 136 at most and the 51st after it; the 25th of North America at 155 at most
-    and the 26th after it; the 25th of South America at 109 at most and the 26th after it.
-
+)" + ColumnsHelp() +
+           "  - Longest first: no river is longer in km than the one before it.\n"
+           "  - Lengths lie inside the interval answers: " + std::to_string(km.front()) + " to under " +
+           std::to_string(km.back()) + " km, " + std::to_string(mi.front()) + " to under " + std::to_string(mi.back()) +
+           " mi,\n    and the miles match the kilometres (within " + std::to_string(int(MilesTolerance * 100)) +
+           "%, at least " + std::to_string(MilesSlack) + " mi). A drainage area lies\n    under " +
+           GroupedNumber(DrainageBounds.back()) + " km², a discharge under " + GroupedNumber(DischargeBounds.back()) +
+           " m³/s.\n  - " + std::to_string(RiverListSize) + " rivers, as the quiz's menus and help say.\n" +
+           ContinentListsHelp() + R"(
 The continent lists data/countries_XX.txt and data/outflow_XX.txt (one entry a line):
   - Every country of a river is in its continent's country list and its outflow in its
     continent's outflow list, spelled exactly alike.
-  - For every river, the continent's outflow list holds at least 9 distinct entries other
-    than the river's own name and its outflow (the outflow selection list shows 9 of them).
-  - For every river, its countries and its continent's country list (for AU and NA rivers
-    also the other one's list) hold at least 5 distinct names (the five country boxes).
+  - For every river, the continent's outflow list holds at least )" +
+           std::to_string(OutflowDecoyCount) + R"( distinct entries other
+    than the river's own name and its outflow (the outflow selection list shows )" +
+           std::to_string(OutflowDecoyCount) + R"( of them).
+  - For every river, its countries and its continent's country list (for )" + otherLists + R"( rivers
+    also the other one's list) hold at least )" + std::to_string(CountryBoxCount) + R"( distinct names (the )" +
+           std::to_string(CountryBoxCount) + R"( country boxes).
   - No line of blanks: it would give an empty entry.
+
+Every file: no UTF-8 byte-order mark at its start; the quiz reads it as a character.
 
 The map material data/map.txt, when it is there (the quiz runs without its map):
   - It reads: a bad line is reported with its place, as the map window would show it.
@@ -63,56 +128,62 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:
 the window cannot give other bytes back as they stand, so a right answer would be judged
-false. A finding shows such bytes as \xNN.
+false. A finding shows such bytes, and control characters, as \xNN.
 )";
+}
 
 void WriteFinding(const std::string &path, int line, int column, const std::string &what)
 {
-    std::string text = path;
+    std::string text = PrintableText(path);
     if (line > 0)
         text += ":" + std::to_string(line);
     if (column > 0)
         text += ":" + std::to_string(column);
-    text += ": " + what + "\n";
+    text += ": " + PrintableText(what) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-/// The data lines of the river list as the reader sees them: not empty, not a comment.
-std::vector<TRiverLine> ReadRiverLines()
+/// Whether a line is one of the records of its file: for the river list, not empty and not a
+/// comment; for a list file, not empty.
+using TRecordLine = bool (*)(std::string_view line);
+
+bool IsRiverLine(std::string_view line)
 {
-    std::vector<TRiverLine> lines;
-    TLineReader reader(NormalisePath(RiversFilePath));
-    std::string line;
-    while (reader.ReadLine(line)) {
-        if (!line.empty() && line[0] != '#')
-            lines.push_back({reader.LineNumber(), line});
-    }
-    return lines;
+    return !line.empty() && line[0] != '#';
 }
 
-/// The line numbers of a list file's entries: every line that is not empty.
-std::vector<int> ReadEntryLines(const std::string &path)
+bool IsEntryLine(std::string_view line)
 {
-    std::vector<int> lines;
+    return !line.empty();
+}
+
+/// The numbers of a file's record lines, and whether it starts with a byte-order mark.
+TFileLines ReadRecordLines(const std::string &path, TRecordLine isRecord)
+{
+    TFileLines lines;
     TLineReader reader(NormalisePath(path));
-    std::string line;
-    while (reader.ReadLine(line)) {
-        if (!line.empty())
-            lines.push_back(reader.LineNumber());
+    std::string_view line;
+    try {
+        while (reader.NextLine(line)) {
+            if (reader.LineNumber() == 1)
+                lines.ByteOrderMark = StartsWithByteOrderMark(line);
+            if (isRecord(line))
+                lines.Lines.push_back(reader.LineNumber());
+        }
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError({reader.Path(), reader.LineNumber()});
     }
     return lines;
 }
 
-TMaterial LoadMaterial()
+void LoadMaterial(TMaterial &material)
 {
-    TMaterial material;
     LoadRiverData(material.Rivers, material.Continents);
-    material.RiverLines = ReadRiverLines();
+    material.RiverLines = ReadRecordLines(RiversFilePath, IsRiverLine);
     for (int continent = 0; continent < ContinentCount; ++continent) {
-        material.CountryLines[continent] = ReadEntryLines(CountriesFilePath(continent));
-        material.OutflowLines[continent] = ReadEntryLines(OutflowFilePath(continent));
+        material.CountryLines[continent] = ReadRecordLines(CountriesFilePath(continent), IsEntryLine);
+        material.OutflowLines[continent] = ReadRecordLines(OutflowFilePath(continent), IsEntryLine);
     }
-    return material;
 }
 
 std::string Summary(const TMaterial &material)
@@ -127,37 +198,67 @@ std::string Summary(const TMaterial &material)
     return text + "); every rule holds\n";
 }
 
+/// Checks the loaded material against the river lines read once more; false when the file
+/// changed in between.
+int CheckLoaded(const TMaterial &material)
+{
+    TLineReader reader(NormalisePath(RiversFilePath));
+    const auto nextRiverLine = [&reader](std::string_view &line) {
+        while (reader.NextLine(line)) {
+            if (IsRiverLine(line))
+                return true;
+        }
+        return false;
+    };
+    const int findings = CheckMaterial(material, nextRiverLine, [](const TFinding &finding) {
+        WriteFinding(finding.Path, finding.Line, 0, finding.What);
+    });
+    std::string_view rest;
+    if (findings < 0 || nextRiverLine(rest))
+        return -1;
+    return findings;
+}
+
 int RunCheck(const std::vector<std::string> &arguments)
 {
     if (!arguments.empty()) {
-        std::fprintf(stderr, "orvana1-data check: unexpected argument \"%s\"\n", arguments.front().c_str());
+        std::fprintf(stderr, "orvana1-data check: unexpected argument \"%s\"\n",
+                     PrintableText(arguments.front()).c_str());
         return 2;
     }
     TMaterial material;
+    int findings = 0;
     try {
-        material = LoadMaterial();
+        LoadMaterial(material);
+        findings = CheckLoaded(material);
+        if (findings >= 0) {
+            for (const TFinding &finding : CheckMapFile(material)) {
+                WriteFinding(finding.Path, finding.Line, 0, finding.What);
+                ++findings;
+            }
+        }
     } catch (const TDataError &error) {
         WriteFinding(error.Place().Path, error.Place().Line, error.Place().Column, error.Message());
         return 1;
+    } catch (const std::bad_alloc &) {
+        WriteFinding(RiversFilePath, 0, 0, "not enough memory to check the material");
+        return 1;
     }
     // The re-read must see the same lines; a file changed in between is reported, not trusted.
-    if (material.RiverLines.size() != material.Rivers.size()) {
+    if (findings < 0) {
         WriteFinding(RiversFilePath, 0, 0, "the file changed while it was checked");
         return 1;
     }
-    TFindings findings = CheckMaterial(material);
-    const TFindings mapFindings = CheckMapFile(material);
-    findings.insert(findings.end(), mapFindings.begin(), mapFindings.end());
-    for (const TFinding &finding : findings)
-        WriteFinding(finding.Path, finding.Line, 0, finding.What);
-    if (findings.empty()) {
+    if (findings == 0) {
         const std::string summary = Summary(material);
         std::fwrite(summary.data(), 1, summary.size(), stdout);
     }
-    return findings.empty() ? 0 : 1;
+    return findings == 0 ? 0 : 1;
 }
+
+const std::string CheckHelp = CheckHelpText();
 
 } // namespace
 
 const TSubcommand CheckSubcommand = {
-    "check", "report every rule of the quiz material that ./data breaks", CheckHelp, RunCheck};
+    "check", "report every rule of the quiz material that ./data breaks", CheckHelp.c_str(), RunCheck};

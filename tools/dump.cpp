@@ -4,6 +4,7 @@
 
 #include "river_data/data_error.h"
 #include "river_data/load_data.h"
+#include "river_data/text.h"
 
 #include <cstdio>
 #include <optional>
@@ -27,12 +28,14 @@ bytes as read. Bytes that are not valid UTF-8 (overlong forms, surrogates, stray
 bytes, values above U+10FFFF, cut sequences) are written one by one: byte b becomes the escape
 \udcXX of the code point U+DC00 + b, so 0xE9 becomes "\udce9". This is Python's
 "surrogateescape": json.loads(line) and then text.encode("utf-8", "surrogateescape") gives the
-original bytes back. Control characters are escaped as JSON requires.
+original bytes back. Control characters (below U+0020, DEL, U+0080 to U+009F) are escaped as
+\u00XX, so that a terminal shows them instead of acting on them.
 
 When the load fails, dump still writes what the load left (the rivers read up to the failing
 field, the failing line's record included; the continents as far as they were read, the others
-empty), then writes to standard error the error's message as the quiz shows it and, on a second
-line, where it happened ("in ./data/rivers.txt, line 4, column 41"), and exits with status 1.
+empty), then writes to standard error the error's message as the quiz shows it (control
+characters and bytes that are not valid UTF-8 written as \xNN) and, on a second line, where it
+happened ("in ./data/rivers.txt, line 4, column 41"), and exits with status 1.
 Exit status 0 means the quiz would start with exactly these records; 2 means a wrong command line.
 )";
 
@@ -88,12 +91,10 @@ int RunDump(const std::vector<std::string> &arguments)
         return 1;
     }
     if (failure) {
-        const std::string &message = failure->Message();
-        std::fwrite(message.data(), 1, message.size(), stderr);
-        std::fputc('\n', stderr);
-        const std::string place = DescribePlace(failure->Place());
-        if (!place.empty())
-            std::fprintf(stderr, "in %s\n", place.c_str());
+        std::string report = PrintableText(failure->Message()) + "\n";
+        if (const std::string place = DescribePlace(failure->Place()); !place.empty())
+            report += "in " + PrintableText(place) + "\n";
+        std::fwrite(report.data(), 1, report.size(), stderr);
         return 1;
     }
     return 0;

@@ -23,6 +23,8 @@ void AppendJsonString(std::string &out, std::string_view text)
             const std::size_t length = CharByteLength(text, pos);
             if (length == 1)
                 AppendEscape(out, 0xDC00 + byte);
+            else if (IsControlChar(text, pos))
+                AppendEscape(out, static_cast<unsigned char>(text[pos + 1])); // U+0080 to U+009F
             else
                 out.append(text, pos, length);
             pos += length;
@@ -37,7 +39,7 @@ void AppendJsonString(std::string &out, std::string_view text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (byte < 0x20)
+            if (IsControlChar(text, pos))
                 AppendEscape(out, byte);
             else
                 out += char(byte);

@@ -21,5 +21,6 @@ private:
 
 /// Appends text as a JSON string. Well-formed UTF-8 is copied as it stands; each byte b that
 /// starts no well-formed sequence becomes the escape \udcXX of the code point U+DC00 + b, as
-/// Python's "surrogateescape" does, so the original bytes can be recovered.
+/// Python's "surrogateescape" does, so the original bytes can be recovered. Control characters
+/// (C0, DEL, C1) are escaped, so that no terminal acts on them.
 void AppendJsonString(std::string &out, std::string_view text);

@@ -73,7 +73,7 @@ public:
             entries[river.Name] = &river;
         for (std::size_t index = 0; index < Material.Rivers.size(); ++index) {
             const TRiver &river = Material.Rivers[index];
-            const int line = Material.RiverLines[index].Line;
+            const int line = Material.RiverLines.Lines[index];
             for (const std::string &country : river.Countries) {
                 if (!ShapeOf.count(country))
                     Findings.push_back(

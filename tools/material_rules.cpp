@@ -1,5 +1,6 @@
 #include "material_rules.h"
 
+#include "field_words.h"
 #include "line_layout.h"
 
 #include "quiz/countries.h"
@@ -7,6 +8,7 @@
 #include "quiz/outflows.h"
 #include "quiz/selection.h"
 #include "river_data/continents_file.h"
+#include "river_data/river_line.h"
 #include "river_data/rivers_file.h"
 #include "river_data/text.h"
 
@@ -18,104 +20,78 @@ namespace {
 
 constexpr double MilesPerKm = 0.621371;
 
-/// The text with every byte that is not part of a well-formed UTF-8 sequence written as \xNN,
-/// so that a finding can be printed and read.
-std::string Escaped(const std::string &text)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = CharByteLength(text, pos);
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (length == 1 && byte >= 0x80)
-            escaped += std::string("\\x") + hex[byte >> 4] + hex[byte & 0xF];
-        else
-            escaped.append(text, pos, length);
-        pos += length;
-    }
-    return escaped;
-}
+const char ByteOrderMarkFinding[] = "the file starts with a UTF-8 byte-order mark, which the quiz reads as the first "
+                                    "character of the first line; save the file without it";
 
 /// A finding for a text that is not valid UTF-8, or nothing.
 std::optional<std::string> Utf8Problem(const char *what, const std::string &text)
 {
     if (IsValidUtf8(text))
         return std::nullopt;
-    return std::string(what) + " " + Quoted(Escaped(text)) +
+    return std::string(what) + " " + Quoted(text) +
            " holds bytes that are not valid UTF-8; the window cannot give them back as they stand, so a right answer "
            "would be judged false";
 }
 
-std::string Ordinal(int n)
-{
-    const int lastTwo = n % 100;
-    const char *suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        if (n % 10 == 1)
-            suffix = "st";
-        else if (n % 10 == 2)
-            suffix = "nd";
-        else if (n % 10 == 3)
-            suffix = "rd";
-    }
-    return std::to_string(n) + suffix;
-}
-
-std::string ContinentWords(int continent)
-{
-    return std::string(ContinentNames[continent]) + " (" + ContinentCodes[continent] + ")";
-}
-
 class TChecker {
 public:
-    explicit TChecker(const TMaterial &material) : Material(material) {}
+    TChecker(const TMaterial &material, const TFindingSink &report) : Material(material), Report(report) {}
 
-    TFindings Run()
+    int Run(const TRiverLineSource &riverLines)
     {
-        CheckRivers();
+        // The findings about the continents' river lists are few and may concern any line, so
+        // they are made first and each reported with the other findings of its line.
+        Pending = &Held;
         CheckContinentLists();
+        Pending = nullptr;
+        std::stable_sort(Held.begin(), Held.end(), [](const TFinding &a, const TFinding &b) { return a.Line < b.Line; });
+        std::size_t held = 0;
+        for (; held < Held.size() && Held[held].Line == 0; ++held)
+            Add(Held[held]);
         CheckListSize();
+        if (Material.RiverLines.ByteOrderMark)
+            Add({RiversFilePath, 1, ByteOrderMarkFinding});
+        std::string_view line;
+        for (std::size_t index = 0; index < Material.Rivers.size(); ++index) {
+            if (!riverLines(line))
+                return -1;
+            CheckRiver(index, line);
+            for (; held < Held.size() && Held[held].Line == Material.RiverLines.Lines[index]; ++held)
+                Add(Held[held]);
+        }
         for (int continent = 0; continent < ContinentCount; ++continent)
             CheckListFiles(continent);
-        std::stable_sort(Findings.begin(), Findings.end(), [this](const TFinding &a, const TFinding &b) {
-            return FileOrder(a.Path) != FileOrder(b.Path) ? FileOrder(a.Path) < FileOrder(b.Path) : a.Line < b.Line;
-        });
-        return Findings;
+        return Count;
     }
 
 private:
-    int FileOrder(const std::string &path) const
+    void Add(const TFinding &finding)
     {
-        if (path == RiversFilePath)
-            return 0;
-        for (int continent = 0; continent < ContinentCount; ++continent) {
-            if (path == CountriesFilePath(continent))
-                return 1 + 2 * continent;
-            if (path == OutflowFilePath(continent))
-                return 2 + 2 * continent;
+        if (Pending) {
+            Pending->push_back(finding);
+            return;
         }
-        return 99;
+        ++Count;
+        Report(finding);
     }
 
     void AddRiver(std::size_t index, const std::string &what)
     {
-        Findings.push_back({RiversFilePath, Material.RiverLines[index].Line, what});
+        Add({RiversFilePath, Material.RiverLines.Lines[index], what});
     }
 
-    void CheckRivers()
+    void CheckRiver(std::size_t index, std::string_view line)
     {
-        for (std::size_t index = 0; index < Material.Rivers.size(); ++index) {
-            for (const std::string &problem : CheckLineLayout(Material.RiverLines[index].Text))
-                AddRiver(index, problem);
-            CheckValues(index);
-            CheckTexts(index);
-            const int continent = ContinentIndex(Material.Rivers[index].Continent);
-            if (continent < 0)
-                AddRiver(index, "unknown continent code " + Quoted(Material.Rivers[index].Continent) +
-                                    " in columns 81-82; the codes are AF, AS, AU, EU, NA and SA");
-            else
-                CheckAgainstLists(index, continent);
-        }
+        for (const std::string &problem : CheckLineLayout(std::string(line)))
+            AddRiver(index, problem);
+        CheckValues(index);
+        CheckTexts(index);
+        const int continent = ContinentIndex(Material.Rivers[index].Continent);
+        if (continent < 0)
+            AddRiver(index, "unknown continent code " + Quoted(Material.Rivers[index].Continent) + " in " +
+                                ColumnsOf(RiverLineFields[ContinentField]) + "; the codes are " + ContinentCodeList());
+        else
+            CheckAgainstLists(index, continent);
     }
 
     void CheckTexts(std::size_t index)
@@ -137,16 +113,16 @@ private:
         if (index > 0 && river.LengthKm > Material.Rivers[index - 1].LengthKm)
             AddRiver(index, std::to_string(river.LengthKm) + " km is longer than the " +
                                 std::to_string(Material.Rivers[index - 1].LengthKm) + " km of the river on line " +
-                                std::to_string(Material.RiverLines[index - 1].Line) + "; the list runs longest first");
+                                std::to_string(Material.RiverLines.Lines[index - 1]) + "; the list runs longest first");
         CheckLength(index, river.LengthKm, LengthBounds[0], "km");
         CheckLength(index, river.LengthMi, LengthBounds[1], "mi");
         // Miles are given as the references give them, so only a gross mismatch is an error.
         const double expectedMiles = river.LengthKm * MilesPerKm;
-        if (std::fabs(river.LengthMi - expectedMiles) > std::max(10.0, 0.01 * expectedMiles))
+        if (std::fabs(river.LengthMi - expectedMiles) > std::max(double(MilesSlack), MilesTolerance * expectedMiles))
             AddRiver(index, std::to_string(river.LengthMi) + " mi does not match " + std::to_string(river.LengthKm) +
                                 " km (about " + std::to_string(std::lround(expectedMiles)) + " mi)");
-        CheckValue(index, river.DrainageArea, DrainageBounds.back(), "the drainage area", "km²");
-        CheckValue(index, river.Discharge, DischargeBounds.back(), "the discharge", "m³/s");
+        CheckValue(index, river.DrainageArea, DrainageBounds.back(), RiverLineFields[DrainageAreaField]);
+        CheckValue(index, river.Discharge, DischargeBounds.back(), RiverLineFields[DischargeField]);
     }
 
     template <typename TBounds>
@@ -158,14 +134,16 @@ private:
                                 unit + ")");
     }
 
-    void CheckValue(std::size_t index, std::int32_t value, std::int32_t cap, const char *what, const char *unit)
+    void CheckValue(std::size_t index, std::int32_t value, std::int32_t cap, const TRiverField &field)
     {
         if (value == MissingValue)
             return;
+        const std::string what = FieldName(field);
+        const std::string unit = field.Unit;
         if (value < 0)
-            AddRiver(index, std::string(what) + " of " + std::to_string(value) + " " + unit + " is negative");
+            AddRiver(index, what + " of " + std::to_string(value) + " " + unit + " is negative");
         else if (value >= cap)
-            AddRiver(index, std::string(what) + " of " + std::to_string(value) + " " + unit +
+            AddRiver(index, what + " of " + std::to_string(value) + " " + unit +
                                 " is at or above the cap of its intervals, " + std::to_string(cap) + " " + unit);
     }
 
@@ -175,12 +153,13 @@ private:
         const TContinentData &lists = Material.Continents[continent];
         for (const std::string &country : river.Countries) {
             if (country.empty())
-                AddRiver(index, "an empty country in the list from column 91");
+                AddRiver(index, "an empty country in the list from column " +
+                                    std::to_string(RiverLineFields[CountriesField].First));
             else if (std::find(lists.Countries.begin(), lists.Countries.end(), country) == lists.Countries.end())
                 AddRiver(index, "the country " + Quoted(country) + " is not in " + CountriesFilePath(continent));
         }
         if (river.Outflow.empty())
-            AddRiver(index, "no outflow in columns 61-80");
+            AddRiver(index, "no outflow in " + ColumnsOf(RiverLineFields[OutflowField]));
         else if (std::find(lists.Outflows.begin(), lists.Outflows.end(), river.Outflow) == lists.Outflows.end())
             AddRiver(index, "the outflow " + Quoted(river.Outflow) + " is not in " + OutflowFilePath(continent));
 
@@ -228,7 +207,7 @@ private:
                     AddRiver(rivers[wanted], "a " + Ordinal(wanted + 1) + " river of " + name +
                                                  "; the quiz's list of them holds exactly " + std::to_string(wanted));
                 else if (count < wanted)
-                    Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name +
+                    Add({RiversFilePath, 0, std::to_string(count) + " rivers of " + name +
                                                                "; the quiz's list of them holds exactly " +
                                                                std::to_string(wanted)});
                 continue;
@@ -237,7 +216,7 @@ private:
                                       name + " ends at position " + std::to_string(list.LastPosition) +
                                       " (positions count the data lines from 0)";
             if (count < wanted) {
-                Findings.push_back({RiversFilePath, 0, std::to_string(count) + " rivers of " + name + "; " + limit +
+                Add({RiversFilePath, 0, std::to_string(count) + " rivers of " + name + "; " + limit +
                                                            " and needs " + std::to_string(wanted)});
                 continue;
             }
@@ -255,7 +234,7 @@ private:
     void CheckListSize()
     {
         if (int(Material.Rivers.size()) != RiverListSize)
-            Findings.push_back({RiversFilePath, 0, std::to_string(Material.Rivers.size()) +
+            Add({RiversFilePath, 0, std::to_string(Material.Rivers.size()) +
                                                        " rivers; the quiz's menus and help speak of " +
                                                        std::to_string(RiverListSize)});
     }
@@ -263,13 +242,13 @@ private:
     void CheckListFiles(int continent)
     {
         const TContinentData &lists = Material.Continents[continent];
-        CheckEntries(CountriesFilePath(continent), lists.Countries, Material.CountryLines[continent]);
-        CheckEntries(OutflowFilePath(continent), lists.Outflows, Material.OutflowLines[continent]);
         // The country boxes draw from the continent's list (and AU and NA from each other's), so
         // a continent with rivers needs a list to draw from.
         if (lists.Countries.empty() && ContinentHasCountryDraws(continent))
-            Findings.push_back({CountriesFilePath(continent), 0,
-                                "no countries, but the drainage-countries quiz draws candidates from this list"});
+            Add({CountriesFilePath(continent), 0,
+                 "no countries, but the drainage-countries quiz draws candidates from this list"});
+        CheckEntries(CountriesFilePath(continent), lists.Countries, Material.CountryLines[continent]);
+        CheckEntries(OutflowFilePath(continent), lists.Outflows, Material.OutflowLines[continent]);
     }
 
     bool ContinentHasCountryDraws(int continent) const
@@ -280,23 +259,28 @@ private:
         return other >= 0 && !RiversOf(other).empty();
     }
 
-    void CheckEntries(const std::string &path, const std::vector<std::string> &entries, const std::vector<int> &lines)
+    void CheckEntries(const std::string &path, const std::vector<std::string> &entries, const TFileLines &lines)
     {
-        for (std::size_t entry = 0; entry < entries.size() && entry < lines.size(); ++entry) {
+        if (lines.ByteOrderMark)
+            Add({path, 1, ByteOrderMarkFinding});
+        for (std::size_t entry = 0; entry < entries.size() && entry < lines.Lines.size(); ++entry) {
             if (entries[entry].empty())
-                Findings.push_back({path, lines[entry], "a line of blanks gives an empty entry"});
+                Add({path, lines.Lines[entry], "a line of blanks gives an empty entry"});
             else if (const auto problem = Utf8Problem("the entry", entries[entry]))
-                Findings.push_back({path, lines[entry], *problem});
+                Add({path, lines.Lines[entry], *problem});
         }
     }
 
     const TMaterial &Material;
-    TFindings Findings;
+    const TFindingSink &Report;
+    std::vector<TFinding> *Pending = nullptr; // where findings go while they are held back
+    std::vector<TFinding> Held;
+    int Count = 0;
 };
 
 } // namespace
 
-TFindings CheckMaterial(const TMaterial &material)
+int CheckMaterial(const TMaterial &material, const TRiverLineSource &riverLines, const TFindingSink &report)
 {
-    return TChecker(material).Run();
+    return TChecker(material, report).Run(riverLines);
 }

@@ -5,28 +5,41 @@
 #include "river_data/records.h"
 
 #include <array>
-#include <string>
+#include <functional>
+#include <string_view>
 #include <vector>
 
-/// One river data line as it stands in the file, with its 1-based line number.
-struct TRiverLine {
-    int Line = 0;
-    std::string Text;
+/// The lines of one data file that hold its records (1-based, in file order), and whether the
+/// file starts with a UTF-8 byte-order mark.
+struct TFileLines {
+    std::vector<int> Lines;
+    bool ByteOrderMark = false;
 };
 
-/// The quiz material as the quiz loads it, with the raw river lines (parallel to Rivers) and the
-/// line number of every list entry (parallel to the continents' lists).
+/// The quiz material as the quiz loads it, with the line of every river (parallel to Rivers)
+/// and of every list entry (parallel to the continents' lists); the lines' text is not held.
 struct TMaterial {
     TRivers Rivers;
-    std::vector<TRiverLine> RiverLines;
+    TFileLines RiverLines;
     TAllContinentData Continents;
-    std::array<std::vector<int>, ContinentCount> CountryLines;
-    std::array<std::vector<int>, ContinentCount> OutflowLines;
+    std::array<TFileLines, ContinentCount> CountryLines;
+    std::array<TFileLines, ContinentCount> OutflowLines;
 };
+
+/// Hands out the next river data line as it stands in the file; false when there is none.
+using TRiverLineSource = std::function<bool(std::string_view &line)>;
+/// Takes each finding as soon as it is made.
+using TFindingSink = std::function<void(const TFinding &finding)>;
 
 /// The number of rivers the quiz's menus and help are worded for.
 constexpr int RiverListSize = 181;
+/// The miles of a river may differ from its kilometres converted by this share of them, or by
+/// MilesSlack, whichever is more: the references round them their own way.
+constexpr double MilesTolerance = 0.01;
+constexpr int MilesSlack = 10;
 
-/// Every rule of the quiz material that the material breaks, in the order of the files (rivers
-/// first, then the lists by continent) and of their lines.
-TFindings CheckMaterial(const TMaterial &material);
+/// Reports every rule of the quiz material that the material breaks, in the order of the files
+/// (rivers first, then the lists by continent) and of their lines, each as soon as it is found.
+/// The river lines' text comes from the source, one line per river, in order. Returns the
+/// number of findings; stops early and returns -1 when the source has fewer lines than rivers.
+int CheckMaterial(const TMaterial &material, const TRiverLineSource &riverLines, const TFindingSink &report);

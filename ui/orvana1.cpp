@@ -2,6 +2,7 @@
 
 #include "river_data/load_data.h"
 #include "ui/answer_lists.h"
+#include "ui/contrast.h"
 #include "ui/error_dialog.h"
 #include "ui/final_message.h"
 #include "ui/fonts.h"
@@ -87,6 +88,28 @@ void SetLabelText(QLabel *label, const QString &text)
         FitWidthToText(label);
 }
 
+// The line of QuizLabels and QuizCombos the row stands on; -1 for the rows without a list.
+int AnswerLine(TAnswerRow row)
+{
+    switch (row) {
+    case TAnswerRow::Length:
+        return 0;
+    case TAnswerRow::DrainageArea:
+        return 1;
+    case TAnswerRow::Discharge:
+        return 2;
+    case TAnswerRow::OutflowList:
+    case TAnswerRow::TypedOutflow:
+        return 3;
+    case TAnswerRow::Continent:
+        return 4;
+    case TAnswerRow::None:
+    case TAnswerRow::CountryBoxes:
+        break;
+    }
+    return -1;
+}
+
 // The map follows every step and every new quiz; it is created after this window.
 void FollowOnMap(const TQuiz &quiz)
 {
@@ -145,7 +168,6 @@ void TfOrvana1::LoadStoredLayout()
     // The menu bar keeps the system's menu font, as native menus do.
     ui->mMenu->setFont(QApplication::font(ui->mMenu));
     ui->stTitle->setFont(WithPixelSize(ui->stTitle->font(), 20));
-    ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
     for (QCheckBox *box : {ui->cbCountry1, ui->cbCountry2, ui->cbCountry3, ui->cbCountry4, ui->cbCountry5})
         box->setFont(WithPixelSize(box->font(), 13));
 
@@ -153,6 +175,12 @@ void TfOrvana1::LoadStoredLayout()
     WidenAnswerFields({ui->cobLength, ui->cobDrainage, ui->cobDischarge, ui->cobOutflow, ui->cobContinent});
 
     DefaultEvalPalette = ui->edEval->palette();
+    const std::pair<QAction *, TQuizKind> quizKinds[] = {
+        {ui->mQuizLength, TQuizKind::Length},   {ui->mQuizDrainage, TQuizKind::DrainageArea},
+        {ui->mQuizDischarge, TQuizKind::Discharge}, {ui->mQuizOutflow, TQuizKind::Outflow},
+        {ui->mQuizContinent, TQuizKind::Continent}, {ui->mQuizCountries, TQuizKind::Countries}};
+    for (const auto &[item, kind] : quizKinds)
+        item->setData(static_cast<int>(kind));
     const std::pair<QAction *, TRiverList> riverLists[] = {
         {ui->mOptionsList25, TRiverList::List25}, {ui->mOptionsList50, TRiverList::List50},
         {ui->mOptionsList100, TRiverList::List100}, {ui->mOptionsListFull, TRiverList::Full},
@@ -243,44 +271,41 @@ void TfOrvana1::FormCreate(std::uint32_t seed)
     TRivers rivers;
     TAllContinentData continents;
     LoadRiverData(rivers, continents);
-    Engine.SetRecords(std::move(rivers), std::move(continents));
-
-    Engine.SetStartValues();
+    Engine.Prepare(std::move(rivers), std::move(continents), seed);
     ShowItems(ui->cobDrainage, Engine.DrainageList());
     ShowItems(ui->cobDischarge, Engine.DischargeList());
     ShowItems(ui->cobLength, Engine.LengthList());
-    Engine.SeedRandom(seed);
     ui->mQuizLength->trigger();
 }
 
 void TfOrvana1::mQuizLengthClick()
 {
-    SelectQuizKind(KindLength);
+    SelectQuizKind(ui->mQuizLength);
 }
 
 void TfOrvana1::mQuizDrainageClick()
 {
-    SelectQuizKind(KindDrainage);
+    SelectQuizKind(ui->mQuizDrainage);
 }
 
 void TfOrvana1::mQuizDischargeClick()
 {
-    SelectQuizKind(KindDischarge);
+    SelectQuizKind(ui->mQuizDischarge);
 }
 
 void TfOrvana1::mQuizOutflowClick()
 {
-    SelectQuizKind(KindOutflow);
+    SelectQuizKind(ui->mQuizOutflow);
 }
 
 void TfOrvana1::mQuizContinentClick()
 {
-    SelectQuizKind(KindContinent);
+    SelectQuizKind(ui->mQuizContinent);
 }
 
 void TfOrvana1::mQuizCountriesClick()
 {
-    SelectQuizKind(KindCountries);
+    SelectQuizKind(ui->mQuizCountries);
 }
 
 void TfOrvana1::mQuizExitClick()
@@ -360,7 +385,7 @@ void TfOrvana1::mOptionsOutflowSelectionClick()
 void TfOrvana1::mOptionsMilesClick()
 {
     ui->mOptionsMiles->setChecked(!ui->mOptionsMiles->isChecked());
-    Engine.ChangeLengthUnit(ReadOptions());
+    Engine.ChangeLengthUnit(ui->mOptionsMiles->isChecked());
     ShowLengthUnit();
     FollowOnMap(Engine);
 }
@@ -387,12 +412,12 @@ void TfOrvana1::mHelpMapClick()
 
 void TfOrvana1::btQuestionClick()
 {
-    ShowStepResult(Engine.QuestionClick(ReadOptions(), ReadAnswer()));
+    ShowStepResult(Engine.QuestionClick(ReadAnswer()));
 }
 
-void TfOrvana1::SelectQuizKind(std::int32_t kind)
+void TfOrvana1::SelectQuizKind(const QAction *item)
 {
-    Engine.SelectKind(kind, ReadOptions());
+    Engine.SelectKind(static_cast<TQuizKind>(item->data().toInt()));
     ShowNewQuiz();
 }
 
@@ -403,7 +428,7 @@ void TfOrvana1::SelectRiverList(QAction *item)
         if (listItem->data().isValid())
             listItem->setChecked(listItem == item);
     }
-    Engine.SelectRiverList(ReadOptions());
+    Engine.SelectRiverList(static_cast<TRiverList>(item->data().toInt()));
     ShowTitle();
 }
 
@@ -411,56 +436,43 @@ void TfOrvana1::SelectOutflowEntry(bool manual)
 {
     ui->mOptionsOutFlowManual->setChecked(manual);
     ui->mOptionsOutflowSelection->setChecked(!manual);
-    if (Engine.QuizKind() == KindOutflow) {
-        if (!manual)
-            ShowItems(ui->cobOutflow, TItemList());
+    Engine.SelectOutflowEntry(manual);
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::OutflowList)
+        ShowItems(ui->cobOutflow, TItemList());
+    if (row == TAnswerRow::OutflowList || row == TAnswerRow::TypedOutflow)
         ShowAnswerRow();
-    }
-}
-
-TQuizOptions TfOrvana1::ReadOptions() const
-{
-    TQuizOptions options;
-    const QList<QAction *> listItems = ui->mOptionsList->actions();
-    for (const QAction *item : listItems) {
-        if (item->isChecked() && item->data().isValid()) {
-            options.RiverList = static_cast<TRiverList>(item->data().toInt());
-            break;
-        }
-    }
-    options.OutflowManual = ui->mOptionsOutFlowManual->isChecked();
-    options.Miles = ui->mOptionsMiles->isChecked();
-    return options;
 }
 
 TAnswer TfOrvana1::ReadAnswer() const
 {
-    TAnswer answer;
-    answer.Length = SelectedText(ui->cobLength);
-    answer.Drainage = SelectedText(ui->cobDrainage);
-    answer.Discharge = SelectedText(ui->cobDischarge);
-    answer.Outflow = SelectedText(ui->cobOutflow);
-    answer.Continent = SelectedText(ui->cobContinent);
-    answer.TypedOutflow = ui->edOutflow->text().toStdString();
-    for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
-        answer.Checked[i] = CountryBoxes[i]->isChecked();
-    return answer;
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::CountryBoxes) {
+        TCountryChecks checked{};
+        for (std::size_t i = 0; i < CountryBoxes.size(); ++i)
+            checked[i] = CountryBoxes[i]->isChecked();
+        return checked;
+    }
+    if (row == TAnswerRow::TypedOutflow)
+        return ui->edOutflow->text().toStdString();
+    const int line = AnswerLine(row);
+    return line < 0 ? std::string() : SelectedText(QuizCombos[static_cast<std::size_t>(line)]);
 }
 
 void TfOrvana1::ShowNewQuiz()
 {
     ShowTitle();
-    const std::int32_t kind = Engine.QuizKind();
-    if (kind == KindOutflow && !ui->mOptionsOutFlowManual->isChecked())
+    const TAnswerRow row = Engine.AnswerRow();
+    if (row == TAnswerRow::OutflowList)
         ShowItems(ui->cobOutflow, TItemList());
-    if (kind != KindCountries) {
+    if (row != TAnswerRow::CountryBoxes) {
         for (QComboBox *combo : QuizCombos)
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     }
     ShowAnswerRow();
-    if (kind == KindCountries && Engine.DataLoaded())
+    if (row == TAnswerRow::CountryBoxes)
         ShowCountryCaptions(Engine.CountryCaptions());
-    if (kind == KindOutflow && ui->mOptionsOutFlowManual->isChecked())
+    if (row == TAnswerRow::TypedOutflow)
         ui->edOutflow->clear();
     ui->edName->clear();
     ShowEvaluation(Engine.DataLoaded() ? QString() : FromUtf8(DataNotLoadedText), QColor());
@@ -547,21 +559,21 @@ void TfOrvana1::ShowDataNotLoaded()
 
 void TfOrvana1::ShowAnswerRow()
 {
-    // Without the data there is nothing to answer with: no row at all.
-    const std::int32_t kind = Engine.DataLoaded() ? Engine.QuizKind() : 0;
+    const TAnswerRow row = Engine.AnswerRow();
+    const int line = AnswerLine(row);
     ui->edOutflow->hide();
     for (std::size_t i = 0; i < QuizCombos.size(); ++i) {
-        const bool visible = static_cast<std::int32_t>(i) + 1 == kind;
+        const bool visible = static_cast<int>(i) == line;
         ShowFitted(QuizLabels[i], visible);
         QuizCombos[i]->setVisible(visible);
         if (QuizLabels[i + 5])
             ShowFitted(QuizLabels[i + 5], visible);
     }
-    if (kind == KindOutflow && ui->mOptionsOutFlowManual->isChecked()) {
+    if (row == TAnswerRow::TypedOutflow) {
         ui->cobOutflow->hide();
         ui->edOutflow->show();
     }
-    const bool countries = kind == KindCountries;
+    const bool countries = row == TAnswerRow::CountryBoxes;
     ShowFitted(ui->laCountries, countries);
     for (QCheckBox *box : CountryBoxes)
         ShowFitted(box, countries);
@@ -579,10 +591,17 @@ void TfOrvana1::ShowCountryCaptions(const TCountryCaptions &captions)
 
 void TfOrvana1::ShowEvaluation(const QString &text, const QColor &colour)
 {
+    // The field takes its 15-pixel font with its first text: empty, it shows nothing the font
+    // changes, and setting up one more font is a good part of the time to the first drawing.
+    if (!text.isEmpty() && ui->edEval->font().pixelSize() != 15)
+        ui->edEval->setFont(WithPixelSize(ui->edEval->font(), 15));
     ui->edEval->setText(text);
     QPalette palette = DefaultEvalPalette;
-    if (colour.isValid())
+    // The verdict's colour stays whatever the user's palette; its text is chosen to be read on it.
+    if (colour.isValid()) {
         palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, ReadableTextOn(colour));
+    }
     ui->edEval->setPalette(palette);
 }
 

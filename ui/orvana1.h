@@ -70,11 +70,11 @@ private:
     void mHelpMapClick();
     void btQuestionClick();
 
-    void SelectQuizKind(std::int32_t kind);
+    void SelectQuizKind(const QAction *item);
     void SelectRiverList(QAction *item);
     void SelectOutflowEntry(bool manual);
 
-    TQuizOptions ReadOptions() const;
+    /// The answer as the engine's answer row shows it.
     TAnswer ReadAnswer() const;
 
     // One renderer for each thing the engine did; each reads the rest through its getters.

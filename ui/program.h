@@ -6,5 +6,5 @@
 /// The program's version, as the build gives it ("1.0").
 QString ProgramVersion();
 
-/// The program's icon, drawn at the sizes window systems ask for.
+/// The program's window icon, drawn at the sizes window frames and task bars ask for.
 QIcon ProgramIcon();

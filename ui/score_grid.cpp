@@ -43,6 +43,10 @@ void TScoreGrid::ArrangeCells()
     const int rowsHeight = height() - 2 * frameWidth();
     for (int row = 0; row < rows; ++row)
         setRowHeight(row, rowsHeight / rows + (row < rowsHeight % rows ? 1 : 0));
-    for (int row = 0; row < rows; ++row)
+    // The headings take the button's colours as a pair, so that their text stays readable in
+    // any palette.
+    for (int row = 0; row < rows; ++row) {
         item(row, 0)->setBackground(palette().button());
+        item(row, 0)->setForeground(palette().buttonText());
+    }
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,12 +34,23 @@ void CompareRivers(const TRivers &read, const TRivers &expected)
     }
 }
 
-// Reads the bytes as the river list file and compares everything with the reference.
-void CheckFile(const std::string &bytes)
+// The lines of the file read in chunks of the given size, so that line ends, CR LF pairs and
+// the byte 26 fall on chunk edges without a long input.
+void CheckLines(const std::string &path, const std::string &bytes, std::size_t chunkSize)
 {
-    const std::string path = ScratchDataFolder() + "rivers.txt";
-    WriteFile(path, bytes);
+    TLineReader reader(path, chunkSize);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+        Require(reader.LineNumber() == int(lines.size()), "lines are numbered from 1");
+    }
+    Require(lines == Reference::SplitLines(bytes), "the lines of the file", "chunks of " + std::to_string(chunkSize));
+}
 
+// Reads the bytes as the river list file and compares everything with the reference.
+void CheckFile(const std::string &path, const std::string &bytes)
+{
     const Reference::TRiverResult expected = Reference::ReadRivers(bytes);
     TRivers rivers;
     rivers.emplace_back(); // the reader must replace what was there
@@ -49,7 +61,11 @@ void CheckFile(const std::string &bytes)
             Require(!river.Countries.empty(), "every river has a country entry");
     } catch (const TConversionError &error) {
         Require(expected.Error.has_value(), "only a bad number is reported", error.Message());
-        Require(error.Message() == *expected.Error, "the conversion message", error.Message());
+        // A byte-order mark before a bad number of the first line is named after the message.
+        const std::string message = error.Message().substr(0, expected.Error->size());
+        Require(message == *expected.Error, "the conversion message", error.Message());
+        Require((error.Message().size() > message.size()) == (expected.ErrorLine == 1 && bytes.rfind("\xEF\xBB\xBF", 0) == 0),
+                "the byte-order mark is named exactly when it starts the failing first line", error.Message());
         Require(error.Place().Line == expected.ErrorLine, "the line of the bad number",
                 std::to_string(error.Place().Line) + " vs " + std::to_string(expected.ErrorLine));
         Require(error.Place().Column == expected.ErrorColumn, "the column of the bad number",
@@ -66,13 +82,10 @@ void CheckFile(const std::string &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char *>(data), size);
-    CheckFile(bytes);
-    // A quarter of the inputs (chosen by their last byte) once more behind a comment line that
-    // ends in CR and puts the reader's chunk boundary in their first 64 bytes: split lines, a
-    // CR LF cut in two, a byte 26 just after. Scanning the long comment is what makes it slow.
-    if (size > 0 && data[size - 1] % 4 == 0) {
-        const std::size_t shift = data[size - 1] / 4 % 64;
-        CheckFile("#" + std::string(TLineReader::ChunkSize - shift - 2, 'x') + "\r" + bytes);
-    }
+    const std::string path = ScratchDataFolder() + "rivers.txt";
+    WriteFile(path, bytes);
+    CheckFile(path, bytes);
+    // Chunks of 1 to 16 bytes, chosen by the input's last byte.
+    CheckLines(path, bytes, size > 0 ? 1 + data[size - 1] % 16 : 1);
     return 0;
 }

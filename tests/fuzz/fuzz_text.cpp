@@ -56,10 +56,34 @@ void CheckInteger(const std::string &text)
 
 } // namespace
 
+// What a terminal may show: well-formed UTF-8 without control characters; each character that
+// is not that becomes \xNN per byte, and every other character stays as it is.
+void CheckPrintable(const std::string &text, const std::vector<std::string> &chars)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string expected;
+    for (const std::string &c : chars) {
+        const auto lead = static_cast<unsigned char>(c[0]);
+        const bool control = (c.size() == 1 && (lead < 0x20 || lead == 0x7F || lead >= 0x80)) ||
+                             (c.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(c[1]) < 0xA0);
+        if (!control) {
+            expected += c;
+            continue;
+        }
+        for (const char byte : c)
+            expected += std::string("\\x") + Hex[static_cast<unsigned char>(byte) >> 4] + Hex[byte & 0xF];
+    }
+    const std::string printable = PrintableText(text);
+    Require(printable == expected, "PrintableText escapes exactly the control characters and malformed bytes");
+    Require(IsValidUtf8(printable), "PrintableText gives valid UTF-8");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    CheckCharacters(text, Reference::SplitChars(text));
+    const std::vector<std::string> chars = Reference::SplitChars(text);
+    CheckCharacters(text, chars);
+    CheckPrintable(text, chars);
     CheckTrim(text);
     CheckInteger(text);
     // Numbers stand in short fields, where the fuzzer's mutations matter most.

@@ -32,8 +32,13 @@ void RemoveScratch()
 const std::string &ScratchDataFolder()
 {
     static const std::string folder = [] {
+        // In memory where the system offers it: the targets write files on every run.
         const char *tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvana1-fuzz-XXXXXX";
+        struct stat shm {};
+        const std::string base = tmp != nullptr && *tmp != '\0'         ? tmp
+                                 : stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) ? "/dev/shm"
+                                                                                        : "/tmp";
+        std::string pattern = base + "/orvana1-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made", pattern);
         Root = pattern;
         Require(mkdir((Root + "/data").c_str(), 0700) == 0, "the scratch data folder can be made");

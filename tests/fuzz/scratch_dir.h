@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// A private folder "<tmp>/orvana1-fuzz-XXXXXX/data/" made once per process and removed at
+/// A private folder "<tmp>/orvana1-fuzz-XXXXXX/data/" (TMPDIR, else /dev/shm, else /tmp) made once per process and removed at
 /// its exit; the fuzz targets write their data files there.
 const std::string &ScratchDataFolder();
 
