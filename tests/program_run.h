@@ -11,13 +11,9 @@ struct TRun {
     QByteArray Errors;
 };
 
-inline TRun RunProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+/// Waits for a started process and keeps what it wrote.
+inline TRun FinishedRun(QProcess &process)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingFolder);
-    process.start(program, arguments);
     TRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -25,4 +21,14 @@ inline TRun RunProgram(const QString &program, const QStringList &arguments, con
     run.Output = process.readAllStandardOutput();
     run.Errors = process.readAllStandardError();
     return run;
+}
+
+inline TRun RunProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    return FinishedRun(process);
 }

@@ -73,13 +73,7 @@ TRun RunLimited(const QStringList &arguments, const QString &workingFolder, bool
         setrlimit(RLIMIT_AS, &limit);
     });
     process.start(QStringLiteral(ORVANA1_DATA_TOOL), arguments);
-    TRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Output = process.readAllStandardOutput();
-    run.Errors = process.readAllStandardError();
-    return run;
+    return FinishedRun(process);
 }
 
 /// Whether the text holds a byte a terminal may act on: C0 but the line feed, DEL, or the
