@@ -2,6 +2,7 @@
 #include "quiz/selection.h"
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@ private slots:
 
     void windowSettings();
     void closeOnlyHides();
+    void polishedWhenFirstShown();
     void headingsInOrder();
     void layoutConventions();
     void listLinesFitTheBox();
@@ -95,6 +97,15 @@ void TestHelpWindow::closeOnlyHides()
     QCOMPARE(Memo->verticalScrollBar()->value(), scrolled);
     QVERIFY(Help->close());
     QVERIFY(!Help->isVisible());
+}
+
+void TestHelpWindow::polishedWhenFirstShown()
+{
+    // The hidden window is left alone by the event loop, which first paints the main window.
+    QCoreApplication::processEvents();
+    QVERIFY(!Help->testAttribute(Qt::WA_WState_Polished));
+    Help->show();
+    QVERIFY(Help->testAttribute(Qt::WA_WState_Polished));
 }
 
 void TestHelpWindow::headingsInOrder()

@@ -66,6 +66,7 @@ private slots:
     void cleanup();
 
     void menuItemTogglesMap();
+    void polishedWhenFirstShown();
     void verdictShowsJudgedRiver();
     void openQuestionKeepsMap();
     void reviewListShowsRiverAgain();
@@ -184,6 +185,18 @@ void TestMapWindow::menuItemTogglesMap()
     QVERIFY(Window->isVisible());
     Trigger("mHelpMap");
     QVERIFY(Map->isVisible());
+}
+
+void TestMapWindow::polishedWhenFirstShown()
+{
+    // The hidden window is left alone by the event loop, which first paints the main window.
+    QApplication::processEvents();
+    QVERIFY(!Map->testAttribute(Qt::WA_WState_Polished));
+    ShowMap();
+    QVERIFY(Map->testAttribute(Qt::WA_WState_Polished));
+    // Shown in its 15-pixel face, every control with it.
+    for (const char *control : {"laMapCaption", "laJudged", "lbJudged", "btClose"})
+        QCOMPARE(FindNamed<QWidget>(Map.get(), control)->font().pixelSize(), 15);
 }
 
 void TestMapWindow::verdictShowsJudgedRiver()

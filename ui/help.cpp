@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include "ui/first_show.h"
 #include "ui/fonts.h"
 #include "ui/program.h"
 #include "ui/return_key.h"
@@ -24,6 +25,7 @@ TfHelp::TfHelp(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfHel
     ui->Memo1->setFont(QuizFixedFont(17));
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
     PressOnReturn(ui->btClose);
+    PolishWhenFirstShown(this);
 }
 
 TfHelp::~TfHelp()

@@ -13,13 +13,14 @@
 #include "ui/screen_fit.h"
 #include "ui_map.h"
 
+#include <QEvent>
+
 #include <exception>
 
 TfMap *fMap = nullptr;
 
 TfMap::TfMap(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfMap>())
 {
-    setFont(QuizFont(font(), 15));
     ui->setupUi(this);
     setWindowIcon(ProgramIcon());
     // Just below the main window (its top 211, a title bar of about 30 pixels, its height 245),
@@ -30,6 +31,7 @@ TfMap::TfMap(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfMap>(
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOnScreen(this);
     OnFirstShow(this, [this] { LoadMaterial(); });
+    PolishWhenFirstShown(this);
     ui->laMapCaption->setText(WorldCaption());
     connect(ui->lbJudged, &QListWidget::currentRowChanged, this, &TfMap::ShowChosen);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
@@ -40,6 +42,16 @@ TfMap::~TfMap()
 {
     if (fMap == this)
         fMap = nullptr;
+}
+
+bool TfMap::event(QEvent *event)
+{
+    // Polished just before its first show, before its controls are polished and laid out.
+    // Matching the face at this size was most of the window's creation at start-up, and
+    // nothing the main window first shows uses it.
+    if (event->type() == QEvent::Polish)
+        setFont(QuizFont(font(), 15));
+    return QWidget::event(event);
 }
 
 void TfMap::showEvent(QShowEvent *event)

@@ -30,6 +30,7 @@ public:
     void FollowQuiz(const TQuiz &quiz);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
