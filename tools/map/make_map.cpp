@@ -39,6 +39,7 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 #   ring POINTS       one ring of the country above (outer rings and holes, filled even-odd)
 #   river NAME        a river of data/rivers.txt, in its order; its records follow
 #   course POINTS     one line of the river's course (at least two points)
+#   gap REASON        the course's lines leave a gap that Natural Earth has no line for, and why
 #   mouth POINT       where the river ends
 #   no-course REASON  Natural Earth has no line for this river, and why
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
@@ -183,6 +184,8 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "no-course " + row->second->NoCourseReason + "\n";
         for (const TGridLine &line : CourseLines(*row->second, layers, tablePath))
             out += "course " + Points(line) + "\n";
+        if (!row->second->GapReason.empty())
+            out += "gap " + row->second->GapReason + "\n";
         if (!row->second->Mouth.empty())
             out += "mouth " + row->second->Mouth + "\n";
     }

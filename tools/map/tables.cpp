@@ -69,8 +69,15 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
     if (fields[1].compare(0, noCourse.size(), noCourse) == 0)
         row.NoCourseReason = fields[1].substr(noCourse.size());
     else {
-        for (const std::string &feature : Split(fields[1], "; "))
-            row.Features.push_back(ParseFeature(feature, place));
+        const std::string gap = "gap: ";
+        for (const std::string &item : Split(fields[1], "; ")) {
+            if (item.compare(0, gap.size(), gap) == 0 && row.GapReason.empty())
+                row.GapReason = item.substr(gap.size());
+            else
+                row.Features.push_back(ParseFeature(item, place));
+        }
+        if (row.Features.empty())
+            throw TDataError("a gap needs the features of the course", place);
     }
     if (fields.size() > 2)
         row.Mouth = fields[2];

@@ -17,6 +17,7 @@ struct TCourseRow {
     std::string River;
     std::vector<TFeatureRef> Features; ///< empty when NoCourseReason says why
     std::string NoCourseReason;
+    std::string GapReason; ///< why the course's lines leave a gap, when they do
     std::string Mouth; ///< "LON,LAT" as the map writes it, or empty
     int Line = 0;
 };
