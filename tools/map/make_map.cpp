@@ -145,21 +145,26 @@ std::vector<TGridLine> CourseLines(const TCourseRow &row, const TLayers &layers,
 {
     std::vector<TGridLine> lines;
     for (const TFeatureRef &ref : row.Features) {
-        bool found = false;
+        int number = 0; // of the line in the group
         for (const TFeature &feature : layers.Rivers.at(ref.Layer)) {
             if (feature.Properties.value("rivernum").toVariant().toLongLong() != ref.RiverNum ||
                 feature.Properties.value("name").toString().toStdString() != ref.Name)
                 continue;
-            found = true;
             for (const TGeoLine &line : feature.Lines) {
+                ++number;
+                if (!ref.Lines.empty() && std::find(ref.Lines.begin(), ref.Lines.end(), number) == ref.Lines.end())
+                    continue;
                 TGridLine simple = SimplifyLine(line, CourseTolerance, false);
                 if (simple.size() >= 2)
                     lines.push_back(std::move(simple));
             }
         }
-        if (!found)
-            throw TDataError("layer " + std::string(1, ref.Layer) + " has no feature " + std::to_string(ref.RiverNum) +
-                                 " named \"" + ref.Name + "\"",
+        const std::string feature = "feature " + std::to_string(ref.RiverNum) + " named \"" + ref.Name + "\"";
+        if (number == 0)
+            throw TDataError("layer " + std::string(1, ref.Layer) + " has no " + feature, {tablePath, row.Line, 0});
+        if (!ref.Lines.empty() && *std::max_element(ref.Lines.begin(), ref.Lines.end()) > number)
+            throw TDataError("the " + feature + " of layer " + std::string(1, ref.Layer) + " has " +
+                                 std::to_string(number) + " lines only",
                              {tablePath, row.Line, 0});
     }
     return lines;
