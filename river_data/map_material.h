@@ -30,8 +30,8 @@ struct TMapRiver {
     std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
     std::optional<TGeoPoint> Mouth; ///< where it ends, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
-    std::string GapReason;          ///< why the course's lines leave a gap; empty when they join
     int Line = 0;                   ///< the line of the file that names it
+    std::string GapReason;          ///< why the course's lines leave a gap; empty when they join
 };
 
 /// Everything the map draws: land, lakes, countries and the rivers' courses.
