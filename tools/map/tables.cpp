@@ -99,10 +99,12 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
     else {
         const std::string gap = "gap: ";
         for (const std::string &item : Split(fields[1], "; ")) {
-            if (item.compare(0, gap.size(), gap) == 0 && row.GapReason.empty())
+            if (item.compare(0, gap.size(), gap) != 0)
+                row.Features.push_back(ParseFeature(item, place));
+            else if (row.GapReason.empty())
                 row.GapReason = item.substr(gap.size());
             else
-                row.Features.push_back(ParseFeature(item, place));
+                throw TDataError("a second gap", place);
         }
         if (row.Features.empty())
             throw TDataError("a gap needs the features of the course", place);
