@@ -56,9 +56,11 @@ private:
             SetMouth(restAt);
         else if (keyword == "no-course")
             SetNoCourse(ParseName(rest, "reason"));
+        else if (keyword == "gap")
+            SetGap(ParseName(rest, "reason"));
         else
             Fail("unknown record \"" + std::string(keyword) +
-                 "\" (expected land, lake, country, ring, river, course, mouth or no-course)");
+                 "\" (expected land, lake, country, ring, river, course, gap, mouth or no-course)");
     }
 
     std::string ParseName(std::string_view rest, const char *what) const
@@ -128,6 +130,16 @@ private:
         if (!river.Course.empty() || !river.NoCourseReason.empty())
             Fail("no-course for a river that has a course or a reason already");
         river.NoCourseReason = std::move(reason);
+    }
+
+    void SetGap(std::string reason)
+    {
+        TMapRiver &river = CurrentRiver("gap");
+        if (river.Course.empty())
+            Fail("a gap before the river's course");
+        if (!river.GapReason.empty())
+            Fail("a second gap");
+        river.GapReason = std::move(reason);
     }
 
     TGeoLine ParseRing(std::size_t at) { return ParsePoints(at, 3); }

@@ -31,6 +31,7 @@ struct TMapRiver {
     std::optional<TGeoPoint> Mouth; ///< where it ends, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
     int Line = 0;                   ///< the line of the file that names it
+    std::string GapReason;          ///< why the course's lines leave a gap; empty when they join
 };
 
 /// Everything the map draws: land, lakes, countries and the rivers' courses.

@@ -382,10 +382,41 @@ void TestDataCheck::findings_data()
         << 1 << QByteArrayList{valid};
     QTest::newRow("eight points of ten inside")
         << TLineEdits()
-        << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 31,2 31,3 32,1 32,2 32,3 33,1 33,2\ncourse 36,2 37,2\n")}}
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 31,2 31,3 32,1 32,2 32,3 33,1 33,2\ncourse 36,2 37,2\n"
+                                                    "gap apart\n")}}
         << 1 << 1
         << QByteArrayList{outside + "80% of the course of \"River 001\" lies in its basin countries (Land AS1), at least "
                                     "90% should; the rest lies in Land AS2 20%"};
+    // Gaps between the lines of a course: 0.5° of longitude at 1° N is 55.6 km, 0.18° is 20.0 km.
+    const QByteArray gap = map + ":62: the course of \"River 001\" leaves a gap of 55.6 km at 31.5,1 that no lake "
+                                 "bridges; at most 25 km, unless a gap record says why";
+    QTest::newRow("a course with a gap")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 31.5,1\ncourse 32,1 33,1\n")}} << 1
+        << 1 << QByteArrayList{gap};
+    QTest::newRow("a course whose lines are 20 km apart")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 31.5,1\ncourse 31.68,1 33,1\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a tributary ending 11 km from the main line")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 33,1\ncourse 32,3 32,1.1\n")}} << 0
+        << 1 << QByteArrayList{valid};
+    QTest::newRow("a lake between the lines")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 31.5,1\nlake 31.55,0.5 31.95,0.5 31.95,1.5 31.55,1.5\n"
+                                                    "course 32,1 33,1\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a lake that one line only reaches")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 31.5,1\nlake 31.55,0.5 31.7,0.5 31.7,1.5 31.55,1.5\n"
+                                                    "course 32,1 33,1\n")}}
+        << 1 << 1 << QByteArrayList{gap};
+    QTest::newRow("a stated gap")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 31.5,1\ncourse 32,1 33,1\ngap not in the data\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a gap record for lines that join")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("course 30.5,1 32,1\ncourse 32,1 33,1\ngap not in the data\n")}} << 1
+        << 1 << QByteArrayList{map + ":62: the course of \"River 001\" has a gap record, but its lines join"};
     QTest::newRow("a river without its entry")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
         << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};

@@ -59,12 +59,14 @@ void TestMapMaterial::smallMap()
     QVERIFY(a.Mouth.has_value());
     QCOMPARE(a.Mouth->Lat, 0.5);
     QVERIFY(a.NoCourseReason.empty());
+    QCOMPARE(a.GapReason, std::string("the reach between its lines is not in the data"));
 
     const TMapRiver &b = map.Rivers[1];
     QCOMPARE(b.Name, std::string("Río B"));
     QVERIFY(b.Course.empty());
     QCOMPARE(b.NoCourseReason, std::string("Natural Earth has no line for it"));
     QCOMPARE(b.Mouth->Lon, 5.5);
+    QVERIFY(b.GapReason.empty());
 }
 
 void TestMapMaterial::badLines_data()
@@ -77,10 +79,10 @@ void TestMapMaterial::badLines_data()
     const QByteArray river = "# a map\nriver R\n";
     QTest::newRow("unknown keyword") << QByteArray("# a map\nislands 1,1 2,2 3,3\n") << 2 << 0
                                      << QByteArray("unknown record \"islands\" (expected land, lake, country, ring, "
-                                                   "river, course, mouth or no-course)");
+                                                   "river, course, gap, mouth or no-course)");
     QTest::newRow("keyword in capitals") << QByteArray("LAND 1,1 2,2 3,3\n") << 1 << 0
                                          << QByteArray("unknown record \"LAND\" (expected land, lake, country, ring, "
-                                                       "river, course, mouth or no-course)");
+                                                       "river, course, gap, mouth or no-course)");
     QTest::newRow("a ring of two points")
         << QByteArray("land 1,1 2,2\n") << 1 << 0 << QByteArray("needs at least 3 points, has 2");
     QTest::newRow("a land line without points")
@@ -116,6 +118,14 @@ void TestMapMaterial::badLines_data()
         << 4 << 0 << QByteArray("no-course for a river that has a course or a reason already");
     QTest::newRow("a course after a reason") << river + "no-course none\ncourse 1,1 2,2\n"
                                              << 4 << 0 << QByteArray("a course for a river that has no course");
+    QTest::newRow("a gap before the course")
+        << river + "gap not in the data\ncourse 1,1 2,2\n" << 3 << 0 << QByteArray("a gap before the river's course");
+    QTest::newRow("a gap of a river without a course")
+        << river + "no-course none\ngap none\n" << 4 << 0 << QByteArray("a gap before the river's course");
+    QTest::newRow("a second gap") << river + "course 1,1 2,2\ngap one\ngap two\n" << 5 << 0
+                                  << QByteArray("a second gap");
+    QTest::newRow("a gap without its reason")
+        << river + "course 1,1 2,2\ngap \n" << 4 << 0 << QByteArray("the reason is missing or has blanks around it");
     QTest::newRow("a river without a name")
         << QByteArray("river \n") << 1 << 0 << QByteArray("the river is missing or has blanks around it");
     QTest::newRow("a country named with a trailing blank")

@@ -56,9 +56,9 @@ void TestMapPaths::ringsGroupUnderTheirOutermostRing()
 void TestMapPaths::courseAndMouthAnchorTheView()
 {
     TMapMaterial material;
-    material.Rivers = {{"Straight", {{{10, 0}, {10, 5}}}, TGeoPoint{10, 6}, {}, 0},
-                       {"Mouth only", {}, TGeoPoint{30, -20}, "no line", 0},
-                       {"Nothing", {}, std::nullopt, "no line", 0}};
+    material.Rivers = {{"Straight", {{{10, 0}, {10, 5}}}, TGeoPoint{10, 6}, {}, 0, {}},
+                       {"Mouth only", {}, TGeoPoint{30, -20}, "no line", 0, {}},
+                       {"Nothing", {}, std::nullopt, "no line", 0, {}}};
     const TMapPaths paths = BuildMapPaths(material);
     // A course along a meridian has no width, yet anchors the view.
     QCOMPARE(paths.Rivers.at("Straight").Anchor, std::optional<QRectF>(QRectF(QPointF(10, -6), QPointF(10, 0))));

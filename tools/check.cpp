@@ -125,6 +125,8 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
   - Every basin country of the river list has a country shape of the same name.
   - At least 90% of a course's points lie inside the river's basin countries, or within 5 km
     of one (border rivers); a course outside is a wrong match or a missing basin country.
+  - The lines of a course join: lines more than 25 km apart with no lake of the map between
+    them leave a reach out, and need a gap record saying why; a gap record needs a gap.
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:
 the window cannot give other bytes back as they stand, so a right answer would be judged

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -13,14 +14,18 @@ namespace {
 
 constexpr double KmPerDegree = 111.2;
 
-/// A country's rings with the box around them, so that most points are refused at a glance.
+/// A country's or a lake's rings with the box around them, so that most points are refused at
+/// a glance.
 struct TShape {
-    const TMapCountry *Country = nullptr;
+    const TMapCountry *Country = nullptr; ///< none for a lake
+    std::vector<TGeoLine> Rings;
     double West = 180, East = -180, South = 90, North = -90;
 
-    explicit TShape(const TMapCountry &country) : Country(&country)
+    explicit TShape(const TMapCountry &country) : TShape(country.Rings) { Country = &country; }
+
+    explicit TShape(std::vector<TGeoLine> rings) : Rings(std::move(rings))
     {
-        for (const TGeoLine &ring : country.Rings) {
+        for (const TGeoLine &ring : Rings) {
             for (const TGeoPoint &point : ring) {
                 West = std::min(West, point.Lon);
                 East = std::max(East, point.Lon);
@@ -36,7 +41,21 @@ struct TShape {
                point.Lat >= South - marginDegrees && point.Lat <= North + marginDegrees;
     }
 
-    bool Contains(const TGeoPoint &point) const { return NearBox(point, 0) && InsideRings(Country->Rings, point); }
+    bool Contains(const TGeoPoint &point) const { return NearBox(point, 0) && InsideRings(Rings, point); }
+
+    /// The distance in km from the point to the shape, 0 inside it; INFINITY when the point lies
+    /// farther than that many km from the box.
+    double DistanceKm(const TGeoPoint &point, double withinKm) const
+    {
+        if (!NearBox(point, DegreesEastFor(withinKm, point)))
+            return INFINITY;
+        return Contains(point) ? 0 : DistanceToRingsKm(Rings, point);
+    }
+
+    static double DegreesEastFor(double km, const TGeoPoint &point)
+    {
+        return km / KmPerDegree / std::max(0.05, std::cos(point.Lat * M_PI / 180));
+    }
 };
 
 double SegmentDistanceKm(const TGeoPoint &p, const TGeoPoint &a, const TGeoPoint &b)
@@ -48,6 +67,80 @@ double SegmentDistanceKm(const TGeoPoint &p, const TGeoPoint &a, const TGeoPoint
     const double length2 = dx * dx + dy * dy;
     const double t = length2 == 0 ? 0 : std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0);
     return std::hypot(ax + t * dx, ay + t * dy) * KmPerDegree;
+}
+
+double LineDistanceKm(const TGeoPoint &point, const TGeoLine &line)
+{
+    double nearest = INFINITY;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        nearest = std::min(nearest, SegmentDistanceKm(point, line[i - 1], line[i]));
+    return nearest;
+}
+
+std::string FormatKm(double km)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", km);
+    return text;
+}
+
+std::string FormatPoint(const TGeoPoint &point)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g", point.Lon, point.Lat);
+    return text;
+}
+
+/// A possible join in a course: two of its lines, or a line and a lake, this far apart at this
+/// end of a line.
+struct TJoin {
+    double Km = 0;
+    std::size_t A = 0, B = 0; ///< lines first, then the lakes near the course
+    TGeoPoint At;
+};
+
+/// The gaps wider than CourseGapKm that a course's lines leave where no lake lies between
+/// them: the joins of a shortest tree over its lines and the lakes they reach.
+std::vector<TJoin> CourseGaps(const std::vector<TGeoLine> &course, const std::vector<TShape> &lakes)
+{
+    std::vector<TJoin> joins;
+    std::vector<const TShape *> reached;
+    for (std::size_t a = 0; a < course.size(); ++a) {
+        for (const TGeoPoint &end : {course[a].front(), course[a].back()}) {
+            for (std::size_t b = 0; b < course.size(); ++b) {
+                if (b != a)
+                    joins.push_back({LineDistanceKm(end, course[b]), std::min(a, b), std::max(a, b), end});
+            }
+            for (const TShape &lake : lakes) {
+                const double km = lake.DistanceKm(end, CourseGapKm);
+                if (km > CourseGapKm)
+                    continue;
+                const auto at = std::find(reached.begin(), reached.end(), &lake);
+                joins.push_back({km, a, course.size() + std::size_t(at - reached.begin()), end});
+                if (at == reached.end())
+                    reached.push_back(&lake);
+            }
+        }
+    }
+    std::stable_sort(joins.begin(), joins.end(), [](const TJoin &x, const TJoin &y) { return x.Km < y.Km; });
+    std::vector<std::size_t> group(course.size() + reached.size());
+    for (std::size_t i = 0; i < group.size(); ++i)
+        group[i] = i;
+    const auto root = [&](std::size_t i) {
+        while (group[i] != i)
+            i = group[i] = group[group[i]];
+        return i;
+    };
+    std::vector<TJoin> gaps;
+    for (const TJoin &join : joins) {
+        const std::size_t a = root(join.A), b = root(join.B);
+        if (a == b)
+            continue;
+        group[a] = b;
+        if (join.Km > CourseGapKm)
+            gaps.push_back(join);
+    }
+    return gaps;
 }
 
 std::string Percent(std::size_t part, std::size_t whole)
@@ -64,6 +157,8 @@ public:
             Shapes.emplace_back(country);
         for (std::size_t i = 0; i < Shapes.size(); ++i)
             ShapeOf[Shapes[i].Country->Name] = i;
+        for (const TGeoLine &lake : map.Lakes)
+            Lakes.emplace_back(std::vector<TGeoLine>{lake});
     }
 
     TFindings Run()
@@ -105,6 +200,7 @@ private:
                  "the river " + Quoted(entry.Name) + " has neither a course nor a reason for its absence"});
             return;
         }
+        CheckGaps(entry);
         std::vector<const TShape *> basin;
         for (const std::string &country : river.Countries) {
             const auto shape = ShapeOf.find(country);
@@ -141,15 +237,31 @@ private:
                                 std::to_string(int(CourseInBasinShare * 100)) + "% should; the rest lies in " + where});
     }
 
+    void CheckGaps(const TMapRiver &entry)
+    {
+        const std::vector<TJoin> gaps = CourseGaps(entry.Course, Lakes);
+        if (gaps.empty() && !entry.GapReason.empty())
+            Findings.push_back({MapPath, entry.Line,
+                                "the course of " + Quoted(entry.Name) + " has a gap record, but its lines join"});
+        if (!entry.GapReason.empty())
+            return;
+        for (const TJoin &gap : gaps)
+            Findings.push_back({MapPath, entry.Line,
+                                "the course of " + Quoted(entry.Name) + " leaves a gap of " +
+                                    FormatKm(gap.Km) + " km at " + FormatPoint(gap.At) +
+                                    " that no lake bridges; at most " + std::to_string(int(CourseGapKm)) +
+                                    " km, unless a gap record says why"});
+    }
+
     static bool InBasin(const std::vector<const TShape *> &basin, const TGeoPoint &point)
     {
-        const double margin = BorderToleranceKm / KmPerDegree / std::max(0.05, std::cos(point.Lat * M_PI / 180));
+        const double margin = TShape::DegreesEastFor(BorderToleranceKm, point);
         for (const TShape *shape : basin) {
             if (shape->Contains(point))
                 return true;
         }
         for (const TShape *shape : basin) {
-            if (shape->NearBox(point, margin) && DistanceToRingsKm(shape->Country->Rings, point) <= BorderToleranceKm)
+            if (shape->NearBox(point, margin) && DistanceToRingsKm(shape->Rings, point) <= BorderToleranceKm)
                 return true;
         }
         return false;
@@ -168,6 +280,7 @@ private:
     const TMapMaterial &Map;
     const std::string &MapPath;
     std::vector<TShape> Shapes;
+    std::vector<TShape> Lakes;
     std::map<std::string, std::size_t> ShapeOf;
     TFindings Findings;
 };

@@ -11,6 +11,10 @@ constexpr double CourseInBasinShare = 0.9;
 /// How far outside its basin countries a course point may lie and still count as inside, in
 /// km: border rivers run on the border, and the shapes are simplified.
 constexpr double BorderToleranceKm = 5;
+/// The widest gap between the lines of one course, in km, that still counts as joined: more,
+/// unless a lake of the map lies between, is a reach missing from the map, and the river's
+/// entry must say so with a gap record.
+constexpr double CourseGapKm = 25;
 
 /// Whether a point lies inside rings filled even-odd.
 bool InsideRings(const std::vector<TGeoLine> &rings, const TGeoPoint &point);
@@ -21,7 +25,9 @@ double DistanceToRingsKm(const std::vector<TGeoLine> &rings, const TGeoPoint &po
 
 /// Every map rule the map material breaks for the rivers of the material: a river of the list
 /// without an entry, or an entry for no river; an entry with neither a course nor a reason; a
-/// basin country without a shape; a course that lies outside its basin countries.
+/// basin country without a shape; a course that lies outside its basin countries; a course
+/// whose lines leave a gap that no lake bridges and no gap record states, or a gap record for
+/// lines that join.
 TFindings CheckMapMaterial(const TMaterial &material, const TMapMaterial &map, const std::string &mapPath);
 
 /// The map findings for ./data/map.txt: none when the file is not there (the quiz runs without

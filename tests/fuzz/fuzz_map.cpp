@@ -55,6 +55,7 @@ void RequireLaws(const TMapMaterial &map)
         RequireLines(river.Course, 2, "course");
         Require(names.insert(river.Name).second, "river names unique", river.Name);
         Require(river.Course.empty() || river.NoCourseReason.empty(), "a course or a reason, not both", river.Name);
+        Require(river.GapReason.empty() || !river.Course.empty(), "a gap only in a course", river.Name);
     }
 }
 
@@ -74,6 +75,8 @@ std::string Write(const TMapMaterial &map)
         text += "river " + river.Name + "\n";
         for (const TGeoLine &line : river.Course)
             text += "course " + Points(line) + "\n";
+        if (!river.GapReason.empty())
+            text += "gap " + river.GapReason + "\n";
         if (!river.NoCourseReason.empty())
             text += "no-course " + river.NoCourseReason + "\n";
         if (river.Mouth)
@@ -109,7 +112,8 @@ void RequireSame(const TMapMaterial &a, const TMapMaterial &b)
         const TMapRiver &y = b.Rivers[i];
         const bool sameMouth = x.Mouth.has_value() == y.Mouth.has_value() &&
                                (!x.Mouth || (x.Mouth->Lon == y.Mouth->Lon && x.Mouth->Lat == y.Mouth->Lat));
-        Require(x.Name == y.Name && SameLines(x.Course, y.Course) && x.NoCourseReason == y.NoCourseReason && sameMouth,
+        Require(x.Name == y.Name && SameLines(x.Course, y.Course) && x.NoCourseReason == y.NoCourseReason &&
+                    x.GapReason == y.GapReason && sameMouth,
                 "river read back", x.Name);
     }
 }

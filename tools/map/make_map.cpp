@@ -39,6 +39,7 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 #   ring POINTS       one ring of the country above (outer rings and holes, filled even-odd)
 #   river NAME        a river of data/rivers.txt, in its order; its records follow
 #   course POINTS     one line of the river's course (at least two points)
+#   gap REASON        the course's lines leave a gap that Natural Earth has no line for, and why
 #   mouth POINT       where the river ends
 #   no-course REASON  Natural Earth has no line for this river, and why
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
@@ -144,21 +145,26 @@ std::vector<TGridLine> CourseLines(const TCourseRow &row, const TLayers &layers,
 {
     std::vector<TGridLine> lines;
     for (const TFeatureRef &ref : row.Features) {
-        bool found = false;
+        int number = 0; // of the line in the group
         for (const TFeature &feature : layers.Rivers.at(ref.Layer)) {
             if (feature.Properties.value("rivernum").toVariant().toLongLong() != ref.RiverNum ||
                 feature.Properties.value("name").toString().toStdString() != ref.Name)
                 continue;
-            found = true;
             for (const TGeoLine &line : feature.Lines) {
+                ++number;
+                if (!ref.Lines.empty() && std::find(ref.Lines.begin(), ref.Lines.end(), number) == ref.Lines.end())
+                    continue;
                 TGridLine simple = SimplifyLine(line, CourseTolerance, false);
                 if (simple.size() >= 2)
                     lines.push_back(std::move(simple));
             }
         }
-        if (!found)
-            throw TDataError("layer " + std::string(1, ref.Layer) + " has no feature " + std::to_string(ref.RiverNum) +
-                                 " named \"" + ref.Name + "\"",
+        const std::string feature = "feature " + std::to_string(ref.RiverNum) + " named \"" + ref.Name + "\"";
+        if (number == 0)
+            throw TDataError("layer " + std::string(1, ref.Layer) + " has no " + feature, {tablePath, row.Line, 0});
+        if (!ref.Lines.empty() && *std::max_element(ref.Lines.begin(), ref.Lines.end()) > number)
+            throw TDataError("the " + feature + " of layer " + std::string(1, ref.Layer) + " has " +
+                                 std::to_string(number) + " lines only",
                              {tablePath, row.Line, 0});
     }
     return lines;
@@ -183,6 +189,8 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "no-course " + row->second->NoCourseReason + "\n";
         for (const TGridLine &line : CourseLines(*row->second, layers, tablePath))
             out += "course " + Points(line) + "\n";
+        if (!row->second->GapReason.empty())
+            out += "gap " + row->second->GapReason + "\n";
         if (!row->second->Mouth.empty())
             out += "mouth " + row->second->Mouth + "\n";
     }

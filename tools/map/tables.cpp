@@ -3,6 +3,7 @@
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -45,9 +46,35 @@ std::vector<Row> ReadRows(const std::string &path, std::size_t minFields, std::s
     return rows;
 }
 
-TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
+/// "(line N)" or "(lines N,N-M,...)" at the end of a feature: the line numbers it names.
+std::vector<int> ParseLineNumbers(const std::string &text, const TErrorPlace &place)
 {
-    // "L RIVERNUM NAME"
+    const std::string list = text.substr(text.find(' ') + 1, text.size() - text.find(' ') - 2);
+    std::vector<int> lines;
+    for (const std::string &item : Split(list, ",")) {
+        int first = 0;
+        const char *end = item.data() + item.size();
+        std::from_chars_result read = std::from_chars(item.data(), end, first);
+        int last = first;
+        if (read.ec == std::errc() && read.ptr != end && *read.ptr == '-')
+            read = std::from_chars(read.ptr + 1, end, last);
+        if (read.ec != std::errc() || read.ptr != end || first < 1 || last < first)
+            throw TDataError("lines are \"(line N)\" or \"(lines N,N-M)\" counted from 1: \"" + text + "\"", place);
+        for (int line = first; line <= last; ++line)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TFeatureRef ParseFeature(std::string text, const TErrorPlace &place)
+{
+    // "L RIVERNUM NAME", then "(line N)" or "(lines N,N-M)" where the group holds more
+    std::vector<int> lines;
+    const std::size_t open = text.rfind(" (line");
+    if (open != std::string::npos && text.back() == ')') {
+        lines = ParseLineNumbers(text.substr(open + 2), place);
+        text.erase(open);
+    }
     const std::size_t space = text.find(' ', 2);
     TFeatureRef feature;
     const char *numberEnd = text.data() + (space == std::string::npos ? text.size() : space);
@@ -58,6 +85,7 @@ TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
         throw TDataError("a feature is \"LAYER RIVERNUM NAME\" with LAYER c, e or n: \"" + text + "\"", place);
     feature.Layer = text[0];
     feature.Name = text.substr(space + 1);
+    feature.Lines = std::move(lines);
     return feature;
 }
 
@@ -69,8 +97,17 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
     if (fields[1].compare(0, noCourse.size(), noCourse) == 0)
         row.NoCourseReason = fields[1].substr(noCourse.size());
     else {
-        for (const std::string &feature : Split(fields[1], "; "))
-            row.Features.push_back(ParseFeature(feature, place));
+        const std::string gap = "gap: ";
+        for (const std::string &item : Split(fields[1], "; ")) {
+            if (item.compare(0, gap.size(), gap) != 0)
+                row.Features.push_back(ParseFeature(item, place));
+            else if (row.GapReason.empty())
+                row.GapReason = item.substr(gap.size());
+            else
+                throw TDataError("a second gap", place);
+        }
+        if (row.Features.empty())
+            throw TDataError("a gap needs the features of the course", place);
     }
     if (fields.size() > 2)
         row.Mouth = fields[2];

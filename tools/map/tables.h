@@ -10,6 +10,9 @@ struct TFeatureRef {
     char Layer = 0;
     long RiverNum = 0;
     std::string Name;
+    /// The lines to take, numbered from 1 over the group's features in the layer's order; empty
+    /// takes them all.
+    std::vector<int> Lines;
 };
 
 /// One row of the course table: a river of the river list and where its course comes from.
@@ -17,6 +20,7 @@ struct TCourseRow {
     std::string River;
     std::vector<TFeatureRef> Features; ///< empty when NoCourseReason says why
     std::string NoCourseReason;
+    std::string GapReason; ///< why the course's lines leave a gap, when they do
     std::string Mouth; ///< "LON,LAT" as the map writes it, or empty
     int Line = 0;
 };
