@@ -101,8 +101,9 @@ The river list data/rivers.txt (lines starting with "#" are comments):
            std::to_string(km.back()) + " km, " + std::to_string(mi.front()) + " to under " + std::to_string(mi.back()) +
            " mi,\n    and the miles match the kilometres (within " + std::to_string(int(MilesTolerance * 100)) +
            "%, at least " + std::to_string(MilesSlack) + " mi). A drainage area lies\n    under " +
-           GroupedNumber(DrainageBounds.back()) + " km², a discharge under " + GroupedNumber(DischargeBounds.back()) +
-           " m³/s.\n  - " + std::to_string(RiverListSize) + " rivers, as the quiz's menus and help say.\n" +
+           FormatNumber(DrainageBounds.back(), ",") + " km², a discharge under " +
+           FormatNumber(DischargeBounds.back(), ",") + " m³/s.\n  - " + std::to_string(RiverListSize) +
+           " rivers, as the quiz's menus and help say.\n" +
            ContinentListsHelp() + R"(
 The continent lists data/countries_XX.txt and data/outflow_XX.txt (one entry a line):
   - Every country of a river is in its continent's country list and its outflow in its

@@ -48,12 +48,3 @@ std::string ContinentWords(int continent)
 {
     return std::string(ContinentNames[continent]) + " (" + ContinentCodes[continent] + ")";
 }
-
-std::string GroupedNumber(long long n)
-{
-    std::string digits = std::to_string(n);
-    const std::size_t first = digits.front() == '-' ? 1 : 0;
-    for (std::size_t at = digits.size(); at > first + 3; at -= 3)
-        digits.insert(at - 3, ",");
-    return digits;
-}

@@ -16,5 +16,3 @@ std::string ContinentCodeList();
 std::string Ordinal(int n);
 /// "Africa (AF)".
 std::string ContinentWords(int continent);
-/// "10,000,000": a number with a comma between each group of three digits.
-std::string GroupedNumber(long long n);
