@@ -21,8 +21,8 @@ QString TextOrUnknown(const std::string &text)
 
 QString ContinentName(const std::string &code)
 {
-    const int index = ContinentIndex(code);
-    return index < 0 ? TextOrUnknown(code) : QString::fromUtf8(ContinentNames[static_cast<std::size_t>(index)]);
+    const std::string name = ContinentNameOf(code);
+    return TextOrUnknown(name.empty() ? code : name);
 }
 
 QString Joined(const std::vector<std::string> &names)
