@@ -201,8 +201,8 @@ std::string Summary(const TMaterial &material)
     return text + "); every rule holds\n";
 }
 
-/// Checks the loaded material against the river lines read once more; false when the file
-/// changed in between.
+/// Checks the loaded material against the river lines read once more, reporting each finding
+/// as it is made; the number of findings, or -1 when the file changed in between.
 int CheckLoaded(const TMaterial &material)
 {
     TLineReader reader(NormalisePath(RiversFilePath));
