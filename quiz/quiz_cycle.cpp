@@ -257,7 +257,6 @@ TStepResult TQuiz::Ask()
     } while (!IsRiverAcceptable(position));
     State.RiverDone[position] = true;
     const TRiver &river = State.Rivers[position];
-    State.RiverName = river.Name;
     State.RiverPosition = position;
 
     TQuestion question;
@@ -301,8 +300,8 @@ TStepResult TQuiz::Ask()
 
 void TQuiz::RecordJudged(const std::string &given, TVerdictKind verdict)
 {
-    TJudgedQuestion judged{State.RiverName, *State.QuizKind, given, State.CorrectAnswer, verdict,
-                           State.RiverPosition};
+    TJudgedQuestion judged{State.Rivers[State.RiverPosition].Name, *State.QuizKind, given, State.CorrectAnswer,
+                           verdict, State.RiverPosition};
     if (State.QuizKind == TQuizKind::Countries) {
         judged.Given = CountryNames(State.CountryCaptions, given);
         judged.Correct = CountryNames(State.CountryCaptions, State.CorrectAnswer);

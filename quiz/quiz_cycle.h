@@ -147,8 +147,7 @@ private:
         std::string LengthUnit;
         std::string ContinentFilter = NoContinent;
         std::string CorrectAnswer;
-        std::string RiverName; ///< the river of the question being asked
-        std::size_t RiverPosition = 0; ///< its position in Rivers
+        std::size_t RiverPosition = 0; ///< where the river of the question being asked stands in Rivers
         TCountryCaptions CountryCaptions{};
         TQuizStep Step = TQuizStep::Start;
         bool Running = false;
