@@ -144,12 +144,11 @@ void TMapView::paintEvent(QPaintEvent *)
         }
     }
     painter.resetTransform();
-    PaintCredit(painter);
+    PaintCredit(painter, colours);
 }
 
-void TMapView::PaintCredit(QPainter &painter) const
+void TMapView::PaintCredit(QPainter &painter, const TMapColours &colours) const
 {
-    const TMapColours colours = MapColours(palette());
     const QFontMetrics metrics(font());
     QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(Credit) + 8, metrics.height() + 2));
     box.moveBottomRight(QPointF(width() - 2, height() - 2));

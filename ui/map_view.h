@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct TMapColours;
+
 /// Paints the map: land, countries with their borders, lakes and sea, and either the world or
 /// one river with its basin countries shaded, its course and its mouth.
 class TMapView : public QWidget {
@@ -38,7 +40,7 @@ protected:
 
 private:
     void Frame();
-    void PaintCredit(QPainter &painter) const;
+    void PaintCredit(QPainter &painter, const TMapColours &colours) const;
 
     std::shared_ptr<const TMapPaths> Paths;
     std::string RiverName;
