@@ -2,8 +2,9 @@
 
 #include <string>
 
-/// A private folder "<tmp>/orvana1-fuzz-XXXXXX/data/" (TMPDIR, else /dev/shm, else /tmp) made once per process and removed at
-/// its exit; the fuzz targets write their data files there.
+/// A private folder "<tmp>/orvana1-fuzz-XXXXXX/data/" (<tmp> is TMPDIR, else /dev/shm, else
+/// /tmp) made once per process and removed at its exit; the fuzz targets write their data
+/// files there.
 const std::string &ScratchDataFolder();
 
 /// Replaces the file with the bytes.
