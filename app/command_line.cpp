@@ -59,15 +59,8 @@ int ToolkitOptionLength(const QStringList &arguments, qsizetype at)
     return 0;
 }
 
-void Write(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-} // namespace
-
+// The arguments less the toolkit's own options (-platform offscreen, -style=Fusion, ...), which
+// it takes for itself when it starts.
 QStringList WithoutToolkitOptions(const QStringList &arguments)
 {
     QStringList left;
@@ -79,6 +72,15 @@ QStringList WithoutToolkitOptions(const QStringList &arguments)
     }
     return left;
 }
+
+void Write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
 
 TCommandLine ReadCommandLine(const QStringList &arguments)
 {

@@ -11,10 +11,6 @@ struct TCommandLine {
     QString Text; ///< the help or version text, or why the command line is refused
 };
 
-/// The arguments less the Qt toolkit's own options (-platform offscreen, -style=Fusion, ...),
-/// which the toolkit takes for itself when it starts.
-QStringList WithoutToolkitOptions(const QStringList &arguments);
-
 /// Reads the program's options from the arguments (the program's name first), leaving the
 /// toolkit's own aside. The quiz takes --help and --version and nothing else: no other option
 /// and no argument.
