@@ -2,6 +2,7 @@
 
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
+#include "river_data/map_material.h"
 #include "river_data/rivers_file.h"
 
 #include <algorithm>
@@ -13,6 +14,45 @@
 namespace {
 
 constexpr double KmPerDegree = 111.2;
+
+double SegmentDistanceKm(const TGeoPoint &p, const TGeoPoint &a, const TGeoPoint &b)
+{
+    const double scale = std::cos(p.Lat * M_PI / 180);
+    const double ax = (a.Lon - p.Lon) * scale, ay = a.Lat - p.Lat;
+    const double bx = (b.Lon - p.Lon) * scale, by = b.Lat - p.Lat;
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0);
+    return std::hypot(ax + t * dx, ay + t * dy) * KmPerDegree;
+}
+
+/// Whether a point lies inside rings filled even-odd.
+bool InsideRings(const std::vector<TGeoLine> &rings, const TGeoPoint &point)
+{
+    bool inside = false;
+    for (const TGeoLine &ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const TGeoPoint &a = ring[i];
+            const TGeoPoint &b = ring[j];
+            if ((a.Lat > point.Lat) != (b.Lat > point.Lat) &&
+                point.Lon < (b.Lon - a.Lon) * (point.Lat - a.Lat) / (b.Lat - a.Lat) + a.Lon)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// The distance in km from a point to the nearest edge of the rings (a flat-earth estimate,
+/// good for the few km of the border tolerance).
+double DistanceToRingsKm(const std::vector<TGeoLine> &rings, const TGeoPoint &point)
+{
+    double nearest = INFINITY;
+    for (const TGeoLine &ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+            nearest = std::min(nearest, SegmentDistanceKm(point, ring[j], ring[i]));
+    }
+    return nearest;
+}
 
 /// A country's or a lake's rings with the box around them, so that most points are refused at
 /// a glance.
@@ -57,17 +97,6 @@ struct TShape {
         return km / KmPerDegree / std::max(0.05, std::cos(point.Lat * M_PI / 180));
     }
 };
-
-double SegmentDistanceKm(const TGeoPoint &p, const TGeoPoint &a, const TGeoPoint &b)
-{
-    const double scale = std::cos(p.Lat * M_PI / 180);
-    const double ax = (a.Lon - p.Lon) * scale, ay = a.Lat - p.Lat;
-    const double bx = (b.Lon - p.Lon) * scale, by = b.Lat - p.Lat;
-    const double dx = bx - ax, dy = by - ay;
-    const double length2 = dx * dx + dy * dy;
-    const double t = length2 == 0 ? 0 : std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0);
-    return std::hypot(ax + t * dx, ay + t * dy) * KmPerDegree;
-}
 
 double LineDistanceKm(const TGeoPoint &point, const TGeoLine &line)
 {
@@ -285,37 +314,17 @@ private:
     TFindings Findings;
 };
 
-} // namespace
-
-bool InsideRings(const std::vector<TGeoLine> &rings, const TGeoPoint &point)
-{
-    bool inside = false;
-    for (const TGeoLine &ring : rings) {
-        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const TGeoPoint &a = ring[i];
-            const TGeoPoint &b = ring[j];
-            if ((a.Lat > point.Lat) != (b.Lat > point.Lat) &&
-                point.Lon < (b.Lon - a.Lon) * (point.Lat - a.Lat) / (b.Lat - a.Lat) + a.Lon)
-                inside = !inside;
-        }
-    }
-    return inside;
-}
-
-double DistanceToRingsKm(const std::vector<TGeoLine> &rings, const TGeoPoint &point)
-{
-    double nearest = INFINITY;
-    for (const TGeoLine &ring : rings) {
-        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-            nearest = std::min(nearest, SegmentDistanceKm(point, ring[j], ring[i]));
-    }
-    return nearest;
-}
-
+/// Every map rule the map material breaks for the rivers of the material: a river of the list
+/// without an entry, or an entry for no river; an entry with neither a course nor a reason; a
+/// basin country without a shape; a course that lies outside its basin countries; a course
+/// whose lines leave a gap that no lake bridges and no gap record states, or a gap record for
+/// lines that join.
 TFindings CheckMapMaterial(const TMaterial &material, const TMapMaterial &map, const std::string &mapPath)
 {
     return TMapRules(material, map, mapPath).Run();
 }
+
+} // namespace
 
 TFindings CheckMapFile(const TMaterial &material)
 {
