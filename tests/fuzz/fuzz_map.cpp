@@ -17,8 +17,11 @@ namespace {
 
 std::string Degrees(double value)
 {
-    char text[64];
+    // The reader takes any number of decimals, and the shortest fixed form of a tiny degree
+    // value such as 1e-300 runs to some 330 characters.
+    char text[400];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    Require(result.ec == std::errc(), "a degree value is written whole", std::to_string(value));
     return std::string(text, result.ptr);
 }
 
