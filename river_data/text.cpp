@@ -270,3 +270,16 @@ std::string PrintableText(std::string_view text)
     }
     return printable;
 }
+
+std::vector<std::string> SplitText(const std::string &text, const std::string &separator)
+{
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    std::size_t at = 0;
+    while ((at = text.find(separator, begin)) != std::string::npos) {
+        parts.push_back(text.substr(begin, at - begin));
+        begin = at + separator.size();
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
+}

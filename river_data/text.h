@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are UTF-8 in std::string. A character is one well-formed UTF-8 sequence of one to
 // four bytes; a byte that starts no well-formed sequence counts as a character by itself.
@@ -45,3 +46,7 @@ std::string_view TrimView(std::string_view text);
 /// "%" binary, "&" octal). Throws TConversionError "\"text\" is an invalid integer" otherwise,
 /// also when the value does not fit in 32 bits.
 std::int32_t TextToInt(const std::string &text);
+
+/// The parts of the text between the separators (not trimmed); a text without the separator
+/// is one part, an empty text one empty part.
+std::vector<std::string> SplitText(const std::string &text, const std::string &separator);

@@ -32,6 +32,8 @@ private slots:
     void textToIntRejects();
     void printableText_data();
     void printableText();
+    void splitText_data();
+    void splitText();
 };
 
 void TestText::charByteLength_data()
@@ -291,6 +293,34 @@ void TestText::printableText()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, printable);
     QCOMPARE(QByteArray::fromStdString(PrintableText(text.toStdString())), printable);
+}
+
+void TestText::splitText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QList<QByteArray>>("parts");
+
+    QTest::newRow("two parts") << QByteArray("a | b") << QByteArray(" | ") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("no separator: one part") << QByteArray("a b") << QByteArray(" | ") << QList<QByteArray>{"a b"};
+    QTest::newRow("empty text: one empty part") << QByteArray() << QByteArray(",") << QList<QByteArray>{""};
+    QTest::newRow("separators at both ends and twice")
+        << QByteArray(",a,,b,") << QByteArray(",") << QList<QByteArray>{"", "a", "", "b", ""};
+    QTest::newRow("parts not trimmed") << QByteArray(" a ; b ") << QByteArray(";")
+                                       << QList<QByteArray>{" a ", " b "};
+    QTest::newRow("overlapping separator taken from the left")
+        << QByteArray("a~~~b") << QByteArray("~~") << QList<QByteArray>{"a", "~b"};
+}
+
+void TestText::splitText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separator);
+    QFETCH(QList<QByteArray>, parts);
+    QList<QByteArray> split;
+    for (const std::string &part : SplitText(text.toStdString(), separator.toStdString()))
+        split << QByteArray::fromStdString(part);
+    QCOMPARE(split, parts);
 }
 
 QTEST_APPLESS_MAIN(TestText)

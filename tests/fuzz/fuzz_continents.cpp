@@ -6,6 +6,7 @@
 #include "scratch_dir.h"
 
 #include "river_data/continents_file.h"
+#include "river_data/text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,24 +17,12 @@ namespace {
 
 const std::string FileSeparator = "\n~~~~\n";
 
-std::vector<std::string> SplitInput(const std::string &bytes)
-{
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    std::size_t at = 0;
-    while ((at = bytes.find(FileSeparator, begin)) != std::string::npos) {
-        parts.push_back(bytes.substr(begin, at - begin));
-        begin = at + FileSeparator.size();
-    }
-    parts.push_back(bytes.substr(begin));
-    return parts;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::vector<std::string> parts = SplitInput(std::string(reinterpret_cast<const char *>(data), size));
+    const std::vector<std::string> parts =
+        SplitText(std::string(reinterpret_cast<const char *>(data), size), FileSeparator);
     const std::string &folder = ScratchDataFolder();
     // Countries of continent i from part 2i, its outflows from part 2i + 1.
     for (int i = 0; i < ContinentCount; ++i) {

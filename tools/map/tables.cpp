@@ -2,6 +2,7 @@
 
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
+#include "river_data/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,19 +10,6 @@
 namespace {
 
 const std::string FieldSeparator = " | ";
-
-std::vector<std::string> Split(const std::string &text, const std::string &separator)
-{
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    std::size_t at = 0;
-    while ((at = text.find(separator, begin)) != std::string::npos) {
-        parts.push_back(text.substr(begin, at - begin));
-        begin = at + separator.size();
-    }
-    parts.push_back(text.substr(begin));
-    return parts;
-}
 
 /// Every line that is not empty nor a "#" comment, cut at " | ", with its number.
 template <typename Row>
@@ -35,7 +23,7 @@ std::vector<Row> ReadRows(const std::string &path, std::size_t minFields, std::s
         if (line.empty() || line[0] == '#')
             continue;
         const TErrorPlace place{path, reader.LineNumber(), 0};
-        const std::vector<std::string> fields = Split(line, FieldSeparator);
+        const std::vector<std::string> fields = SplitText(line, FieldSeparator);
         if (fields.size() < minFields || fields.size() > maxFields)
             throw TDataError("expected " + std::to_string(minFields) + " to " + std::to_string(maxFields) +
                                  " fields joined by \" | \"",
@@ -51,7 +39,7 @@ std::vector<int> ParseLineNumbers(const std::string &text, const TErrorPlace &pl
 {
     const std::string list = text.substr(text.find(' ') + 1, text.size() - text.find(' ') - 2);
     std::vector<int> lines;
-    for (const std::string &item : Split(list, ",")) {
+    for (const std::string &item : SplitText(list, ",")) {
         int first = 0;
         const char *end = item.data() + item.size();
         std::from_chars_result read = std::from_chars(item.data(), end, first);
@@ -98,7 +86,7 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
         row.NoCourseReason = fields[1].substr(noCourse.size());
     else {
         const std::string gap = "gap: ";
-        for (const std::string &item : Split(fields[1], "; ")) {
+        for (const std::string &item : SplitText(fields[1], "; ")) {
             if (item.compare(0, gap.size(), gap) != 0)
                 row.Features.push_back(ParseFeature(item, place));
             else if (row.GapReason.empty())
