@@ -1,8 +1,8 @@
 #include "map_rules.h"
 
 #include "course_end_rules.h"
-#include "map_geometry.h"
-#include "ring_shape.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
 
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
