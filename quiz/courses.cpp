@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -30,25 +31,39 @@ bool Near(const TPlaneBox &box, const TPlanePoint &point, const TPlaneTolerance 
            point.Y <= box.Bottom + tolerance.Radius;
 }
 
-double SquaredToSegment(const TPlanePoint &point, const TPlanePoint &from, const TPlanePoint &to, double eastWest)
+// The point of the segment nearest the point, measured where east-west differences are shrunk
+// as the view shrinks them.
+TPlanePoint NearestOnSegment(const TPlanePoint &point, const TPlanePoint &from, const TPlanePoint &to,
+                             double eastWest)
 {
-    // Measured where east-west differences are shrunk as the view shrinks them.
     const double px = (point.X - from.X) * eastWest, py = point.Y - from.Y;
     const double sx = (to.X - from.X) * eastWest, sy = to.Y - from.Y;
     const double length = sx * sx + sy * sy;
     const double along = length > 0 ? std::clamp((px * sx + py * sy) / length, 0.0, 1.0) : 0.0;
-    const double dx = px - sx * along, dy = py - sy * along;
+    return {from.X + (to.X - from.X) * along, from.Y + (to.Y - from.Y) * along};
+}
+
+double Squared(const TPlanePoint &a, const TPlanePoint &b, double eastWest)
+{
+    const double dx = (a.X - b.X) * eastWest, dy = a.Y - b.Y;
     return dx * dx + dy * dy;
+}
+
+// The point of the line nearest the point, and its squared distance.
+std::pair<TPlanePoint, double> NearestOnLine(const TCourseLine &line, const TPlanePoint &point, double eastWest)
+{
+    std::pair<TPlanePoint, double> nearest{line.Points.front(), Squared(point, line.Points.front(), eastWest)};
+    for (std::size_t i = 1; i < line.Points.size(); ++i) {
+        const TPlanePoint on = NearestOnSegment(point, line.Points[i - 1], line.Points[i], eastWest);
+        if (const double squared = Squared(point, on, eastWest); squared < nearest.second)
+            nearest = {on, squared};
+    }
+    return nearest;
 }
 
 double SquaredToLine(const TCourseLine &line, const TPlanePoint &point, double eastWest)
 {
-    double nearest = std::numeric_limits<double>::infinity();
-    if (line.Points.size() == 1)
-        return SquaredToSegment(point, line.Points.front(), line.Points.front(), eastWest);
-    for (std::size_t i = 1; i < line.Points.size(); ++i)
-        nearest = std::min(nearest, SquaredToSegment(point, line.Points[i - 1], line.Points[i], eastWest));
-    return nearest;
+    return NearestOnLine(line, point, eastWest).second;
 }
 
 // The line's distance, or infinity when the line lies beyond the tolerance.
@@ -122,6 +137,16 @@ double DistanceToLines(const TRiverCourse &course, const TPlanePoint &point, dou
     for (const TCourseLine &line : course.Lines)
         nearest = std::min(nearest, SquaredToLine(line, point, eastWest));
     return std::sqrt(nearest);
+}
+
+TPlanePoint NearestPointOn(const TRiverCourse &course, const TPlanePoint &point, double eastWest)
+{
+    std::pair<TPlanePoint, double> nearest{course.End, std::numeric_limits<double>::infinity()};
+    for (const TCourseLine &line : course.Lines) {
+        if (const auto on = NearestOnLine(line, point, eastWest); on.second < nearest.second)
+            nearest = on;
+    }
+    return nearest.first;
 }
 
 double PlaneDistance(const TPlanePoint &a, const TPlanePoint &b, double eastWest)

@@ -52,6 +52,9 @@ struct TRiverCourse {
 /// The distance from the point to the course's lines, measured as the tolerance measures.
 double DistanceToLines(const TRiverCourse &course, const TPlanePoint &point, double eastWest);
 
+/// The point of the course's lines nearest the point, measured as the tolerance measures.
+TPlanePoint NearestPointOn(const TRiverCourse &course, const TPlanePoint &point, double eastWest);
+
 /// The distance from the point to the other, measured as the tolerance measures.
 double PlaneDistance(const TPlanePoint &a, const TPlanePoint &b, double eastWest);
 

@@ -185,31 +185,39 @@ std::optional<TMapVerdict> TMapRound::AnswerClick(const TPlanePoint &point, cons
         return std::nullopt;
     const TMapQuestion &question = Questions[Next];
     const TRiverCourse *course = Courses ? Courses->Find(question.RiverName) : nullptr;
-    // Another river is named only where its line passes no further than the asked river's.
-    TPlaneTolerance reach = ToleranceOf(NamingReachPixels, scale);
-    if (course)
-        reach.Radius = std::min(reach.Radius, DistanceToLines(*course, point, scale.EastWest));
-    const std::string pointed = Courses ? Courses->NearestRiver(point, reach, question.RiverName) : "";
-    const std::string there = pointed.empty() ? std::string() : " That is the " + pointed + ", where you pointed.";
-    const std::string river = TheRiver(question);
-
+    const std::string river = Capitalised(TheRiver(question));
+    TMapVerdict verdict;
+    std::string given;
     if (question.Kind == TMapQuestionKind::PointAt) {
-        if (course && OnCourse(*course, point, ToleranceOf(PointingTolerancePixels, scale)))
-            return Record(TVerdictKind::Correct, "clicked on its course", "Right. That is " + river + ".", "");
-        return Record(TVerdictKind::False, pointed.empty() ? "clicked on no river" : "clicked on the " + pointed,
-                      "False. " + Capitalised(river) + " is drawn now." + there, pointed);
+        const bool on = course && OnCourse(*course, point, ToleranceOf(PointingTolerancePixels, scale));
+        verdict.Kind = on ? TVerdictKind::Correct : TVerdictKind::False;
+        verdict.Text = on ? "Right. That is " + TheRiver(question) + "." : "False. " + river + " is drawn now.";
+        given = "clicked on its course";
+    } else {
+        const double km = course ? GroundKm(point, course->End) : 0;
+        const bool atEnd = course && (PlaneDistance(point, course->End, scale.EastWest) <=
+                                          ToleranceOf(MouthTolerancePixels, scale).Radius ||
+                                      km <= MouthToleranceKm);
+        verdict.Kind = atEnd ? TVerdictKind::Correct : TVerdictKind::False;
+        verdict.Text = atEnd ? "Right. " + river + " ends there."
+                             : "False. " + river + " ends where it is drawn now, " + Kilometres(km) +
+                                   " from where you pointed.";
+        given = "clicked " + Kilometres(km) + " from its end";
     }
-    const double km = course ? GroundKm(point, course->End) : 0;
-    const bool atEnd = course && (PlaneDistance(point, course->End, scale.EastWest) <=
-                                      ToleranceOf(MouthTolerancePixels, scale).Radius ||
-                                  km <= MouthToleranceKm);
-    const std::string given = "clicked " + Kilometres(km) + " from its end";
-    if (atEnd)
-        return Record(TVerdictKind::Correct, given, "Right. " + Capitalised(river) + " ends there.", "");
-    return Record(TVerdictKind::False, given,
-                  "False. " + Capitalised(river) + " ends where it is drawn now, " + Kilometres(km) +
-                      " from where you pointed." + there,
-                  pointed);
+    if (verdict.Kind == TVerdictKind::False && Courses) {
+        // Another river is named only where its line passes no further than the asked river's.
+        TPlaneTolerance reach = ToleranceOf(NamingReachPixels, scale);
+        if (course)
+            reach.Radius = std::min(reach.Radius, DistanceToLines(*course, point, scale.EastWest));
+        verdict.PointedRiver = Courses->NearestRiver(point, reach, question.RiverName);
+        if (const TRiverCourse *pointed = Courses->Find(verdict.PointedRiver)) {
+            verdict.PointedNear = NearestPointOn(*pointed, point, scale.EastWest);
+            verdict.Text += " That is the " + pointed->Name + ", where you pointed.";
+        }
+        if (question.Kind == TMapQuestionKind::PointAt)
+            given = verdict.PointedRiver.empty() ? "clicked on no river" : "clicked on the " + verdict.PointedRiver;
+    }
+    return Record(std::move(verdict), std::move(given));
 }
 
 std::optional<TMapVerdict> TMapRound::AnswerName(const std::string &name)
@@ -218,13 +226,17 @@ std::optional<TMapVerdict> TMapRound::AnswerName(const std::string &name)
         return std::nullopt;
     const std::string &asked = Questions[Next].RiverName;
     const std::string typed = TrimText(name);
-    const std::string given = "answered \"" + name + "\"";
-    if (typed == asked)
-        return Record(TVerdictKind::Correct, given, "Right. That is the " + asked + ".", "");
-    if (FoldedName(typed) == FoldedName(asked))
-        return Record(TVerdictKind::CorrectAfterFolding, given, "Right. That is the " + asked + ", so spelled.", "");
-    return Record(TVerdictKind::False, given,
-                  "False. That is the " + asked + (typed.empty() ? "." : ", not " + typed + "."), "");
+    TMapVerdict verdict;
+    if (typed == asked) {
+        verdict.Kind = TVerdictKind::Correct;
+        verdict.Text = "Right. That is the " + asked + ".";
+    } else if (FoldedName(typed) == FoldedName(asked)) {
+        verdict.Kind = TVerdictKind::CorrectAfterFolding;
+        verdict.Text = "Right. That is the " + asked + ", so spelled.";
+    } else {
+        verdict.Text = "False. That is the " + asked + (typed.empty() ? "." : ", not " + typed + ".");
+    }
+    return Record(std::move(verdict), "answered \"" + name + "\"");
 }
 
 bool TMapRound::AskNext()
@@ -235,13 +247,14 @@ bool TMapRound::AskNext()
     return true;
 }
 
-TMapVerdict TMapRound::Record(TVerdictKind verdict, std::string given, std::string text, std::string pointed)
+TMapVerdict TMapRound::Record(TMapVerdict verdict, std::string given)
 {
-    Judged.push_back({Questions[Next], std::move(given), verdict});
-    if (verdict != TVerdictKind::False)
+    Judged.push_back({Questions[Next], std::move(given), verdict.Kind});
+    if (verdict.Kind != TVerdictKind::False)
         ++Right;
     ++Next;
     Score = ScoreCellsOf(static_cast<std::int32_t>(Next), Right);
     CurrentStep = Next == Questions.size() ? TMapRoundStep::Over : TMapRoundStep::Answered;
-    return TMapVerdict{verdict, std::move(text), std::move(pointed), CurrentStep == TMapRoundStep::Over};
+    verdict.RoundOver = CurrentStep == TMapRoundStep::Over;
+    return verdict;
 }

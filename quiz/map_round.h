@@ -90,6 +90,7 @@ struct TMapVerdict {
     std::string Text;
     /// The river whose line passed nearest a wrong click, within the naming reach; "" for none.
     std::string PointedRiver;
+    TPlanePoint PointedNear; ///< the place of the pointed river's line nearest the click
     bool RoundOver = false; ///< the last question of the round
 };
 
@@ -140,7 +141,8 @@ public:
     std::vector<TMapQuestion> Missed() const { return MissedQuestions(Judged); }
 
 private:
-    TMapVerdict Record(TVerdictKind verdict, std::string given, std::string text, std::string pointed);
+    /// Counts the verdict and keeps the question in the review with what was given.
+    TMapVerdict Record(TMapVerdict verdict, std::string given);
 
     std::vector<TMapQuestion> Questions;
     std::shared_ptr<const TCourses> Courses;
