@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     // Hidden; it reads its material when it is first shown.
     auto mapWindow = std::make_unique<TfMap>(mainWindow.get());
     fMap = mapWindow.get();
+    mapWindow->SetRoundDraws(mainWindow->MapRoundDraws());
 
     mainWindow->show();
     return application.exec();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,13 @@ std::string MapReviewText(const TMapReview &review);
 /// The questions answered false, in the order judged.
 std::vector<TMapQuestion> MissedQuestions(const TMapReview &review);
 
+/// Where a map round's questions come from: the program's one generator, drawing over the
+/// courses the map holds, or the missed questions of a review again in a new order.
+struct TMapRoundDraws {
+    std::function<std::vector<TMapQuestion>(const TCourses &)> Round;
+    std::function<std::vector<TMapQuestion>(const TMapReview &)> Practice;
+};
+
 /// Where the round stands: a question open, its answer shown, or every question answered.
 enum class TMapRoundStep { Question, Answered, Over };
 
@@ -122,6 +130,13 @@ public:
     TMapRound(std::vector<TMapQuestion> questions, std::shared_ptr<const TCourses> courses);
 
     TMapRoundStep Step() const { return CurrentStep; }
+    /// The map round's one rule, which keeps the map window from giving an answer away: while a
+    /// question is open, the window says of its river only QuestionText(), shows no river but the
+    /// course "Which river is drawn?" draws, and names none: its list marks nothing, its
+    /// tooltips name countries only, its caption holds the question alone, and its accessible
+    /// names and descriptions say only the question. Once answered, the verdict names what it
+    /// names.
+    bool QuestionOpen() const { return CurrentStep == TMapRoundStep::Question; }
     /// The question open or just answered; none once the round has no question.
     const TMapQuestion *Question() const;
     /// 1 for the first question; the number of questions once over.

@@ -74,6 +74,15 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     connect(ui->pbMap, &TMapView::RiverClicked, this, &TfMap::ChooseRiver);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
     PressOnReturn(ui->btClose);
+    connect(ui->btFindOnMap, &QPushButton::clicked, this, &TfMap::btFindOnMapClick);
+    PressOnReturn(ui->btFindOnMap);
+    connect(ui->btRoundStep, &QPushButton::clicked, this, &TfMap::btRoundStepClick);
+    PressOnReturn(ui->btRoundStep);
+    connect(ui->pbMap, &TMapView::PlacePointed, this, &TfMap::PlacePointed);
+    // Return on an entry, or a double click, names it as the river drawn.
+    connect(ui->lbJudged, &QListWidget::itemActivated, this, [this] { btRoundStepClick(); });
+    AnswerOnReturn(ui->edRiverName, ui->btRoundStep, [this] { return Round && Round->QuestionOpen(); });
+    OfferRound();
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
     ui->lbJudged->setFocus();
@@ -111,6 +120,9 @@ void TfMap::showEvent(QShowEvent *event)
 void TfMap::FollowQuiz(const TQuiz &quiz)
 {
     LengthUnit = quiz.LengthUnit();
+    // Start in the main window ends a map round, which keeps nothing.
+    if (quiz.Running() && Round)
+        EndRound();
     if (ListBuilt && quiz.Review() == Review && quiz.Running() == QuizRunning) {
         ShowChosen();
         return;
@@ -120,18 +132,17 @@ void TfMap::FollowQuiz(const TQuiz &quiz)
     QuizRunning = quiz.Running();
     // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
     Atlas = AtlasOf(quiz);
-    std::set<std::string> names;
     const QSignalBlocker quiet(ui->lbJudged);
     ui->lbJudged->clear();
-    for (const TAtlasEntry &entry : Atlas) {
-        names.insert(entry.River.Name);
+    for (const TAtlasEntry &entry : Atlas)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
-    }
-    ui->pbMap->SetNameable(std::move(names), !QuizRunning);
+    if (!Round)
+        ui->pbMap->SetNameable(AtlasNames(), !QuizRunning);
     ui->laJudged->setText(QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
     if (isVisible())
         FitJudgedList();
     ui->lbJudged->setCurrentRow(static_cast<int>(Review.size()) - 1);
+    OfferRound();
     ShowChosen();
 }
 
@@ -160,7 +171,9 @@ void TfMap::MaterialRead()
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
+    RoundCourses = std::move(Read.Courses);
     ui->pbMap->SetPaths(Paths);
+    OfferRound();
     FitJudgedList();
     ShowChosen();
 }
@@ -177,6 +190,9 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
 
 void TfMap::ShowChosen()
 {
+    // A map round shows its own questions and verdicts; the list only answers them.
+    if (Round)
+        return;
     const QListWidgetItem *current = ui->lbJudged->currentItem();
     const int row = current && current->isSelected() ? ui->lbJudged->row(current) : -1;
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.size()) {
@@ -185,21 +201,30 @@ void TfMap::ShowChosen()
         return;
     }
     const TAtlasEntry &entry = Atlas[static_cast<std::size_t>(row)];
-    TRiverScene scene;
-    scene.Name = entry.River.Name;
-    scene.Basin = entry.River.Countries;
-    if (const std::string into = RiverFlowedInto(entry.River.Outflow, AtlasCourses()); into != scene.Name)
-        scene.Into = into;
+    const TRiverScene scene = SceneOf(entry);
     TCountryAnswer answer;
     if (entry.Judged)
         answer = CountryAnswerOf(*entry.Judged, entry.River);
-    scene.WronglyTicked = answer.WronglyTicked;
-    scene.Missed = answer.Missed;
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ui->laMapCaption->setText(RiverCaption(entry.River, LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
                               CaptionNotes(scene.Into, CountryAnswerText(answer)));
+}
+
+TRiverScene TfMap::SceneOf(const TAtlasEntry &entry) const
+{
+    TRiverScene scene;
+    scene.Name = entry.River.Name;
+    scene.Basin = entry.River.Countries;
+    if (const std::string into = RiverFlowedInto(entry.River.Outflow, AtlasCourses()); into != scene.Name)
+        scene.Into = into;
+    if (entry.Judged) {
+        TCountryAnswer answer = CountryAnswerOf(*entry.Judged, entry.River);
+        scene.WronglyTicked = std::move(answer.WronglyTicked);
+        scene.Missed = std::move(answer.Missed);
+    }
+    return scene;
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const

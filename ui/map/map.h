@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/atlas.h"
+#include "quiz/map_round.h"
 #include "quiz/review.h"
 #include "ui/map/map_reading.h"
 
@@ -8,6 +9,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ class TfMap;
 class QThread;
 class TQuiz;
 struct TMapPaths;
+struct TRiverScene;
 
 /// The map window: the world, or the river judged last or chosen from its list (the rivers
 /// judged since Start while a quiz runs, every river of the material outside one), with its
@@ -37,6 +41,8 @@ public:
     /// judged, an emptied review (Start, a new quiz) the world; the end of a quiz adds the rest
     /// of the material to the list; else the map stays as it is.
     void FollowQuiz(const TQuiz &quiz);
+    /// Where "Find on the map" takes its questions from; without it the button is not offered.
+    void SetRoundDraws(TMapRoundDraws draws);
 
 protected:
     bool event(QEvent *event) override;
@@ -55,6 +61,26 @@ private:
     void FitJudgedList();
     void btCloseClick();
 
+    // The map round (map_round_window.cpp).
+    void btFindOnMapClick();
+    void StartRound(std::vector<TMapQuestion> questions);
+    void AskQuestion();
+    /// The region a question about the river is framed on: the rivers of its continent.
+    QRectF RegionOf(const std::string &river) const;
+    void PlacePointed(const QPointF &planePoint);
+    void AnswerName(const std::string &name);
+    void ShowVerdict(const TMapVerdict &verdict, const std::optional<QPointF> &pointed);
+    void btRoundStepClick();
+    void FinishRound();
+    void EndRound();
+    /// Offers "Find on the map" when the map is read, questions can be drawn and no quiz runs.
+    void OfferRound();
+    void ShowRoundScore();
+    const TAtlasEntry *AtlasEntryOf(const std::string &river) const;
+    /// The names of the atlas's rivers: those the view may name.
+    std::set<std::string> AtlasNames() const;
+    TRiverScene SceneOf(const TAtlasEntry &entry) const;
+
     std::unique_ptr<Ui::TfMap> ui;
     TMapReader Reader;
     /// The thread that reads the map, and what it gave; read only once it has finished.
@@ -69,6 +95,10 @@ private:
     /// The rivers the map has a course for, sorted.
     std::vector<std::string> Courses;
     std::string LengthUnit = "km";
+    std::shared_ptr<const TCourses> RoundCourses;
+    TMapRoundDraws RoundDraws;
+    /// The map round being played, until its summary is closed or Start begins a quiz.
+    std::optional<TMapRound> Round;
     QSize DesignedMinimum;
 };
 

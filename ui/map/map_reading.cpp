@@ -1,5 +1,6 @@
 #include "ui/map/map_reading.h"
 
+#include "quiz/courses.h"
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
 #include "river_data/map_structure.h"
@@ -25,6 +26,7 @@ TMapReading ReadMapForWindow()
             return reading;
         }
         reading.Paths = std::make_shared<const TMapPaths>(BuildMapPaths(material));
+        reading.Courses = std::make_shared<const TCourses>(material);
     } catch (const TDataError &error) {
         reading.Place = DescribePlace(error.Place());
         reading.Message = error.Message();

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+class TCourses;
 struct TMapPaths;
 
 /// What reading the map for the window gave: the paths to draw, or where and why the map was
 /// refused.
 struct TMapReading {
     std::shared_ptr<const TMapPaths> Paths; ///< none when refused
+    std::shared_ptr<const TCourses> Courses; ///< the courses as the map round judges clicks on them
     std::string Place;                      ///< where it was refused; empty: the map file itself
     std::string Message;                    ///< why it was refused
 };

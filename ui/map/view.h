@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/map_round.h"
 #include "ui/map/paths.h"
 
 #include <QPixmap>
@@ -47,6 +48,25 @@ public:
     /// The river's course and mouth as far as the map has them, its basin countries shaded, the
     /// rest of the scene, and the view framed on them. True when the map has a course for it.
     bool ShowRiver(const TRiverScene &scene);
+    /// A map round's question asks for a place: no river shown, the view framed on the region; a
+    /// click (not a drag), or Return where the arrow keys moved the marker, points there. The
+    /// description is what a screen reader says of the map meanwhile.
+    void AskPlace(const QRectF &region, const QString &description);
+    /// "Which river is drawn?": the river's course and mouth drawn as a chosen river's, nothing
+    /// else of it, the view framed on the region and described as given.
+    void AskName(const std::string &river, const QRectF &region, const QString &description);
+    /// The question is answered: no marker, the arrow keys pan again; the shown scene stays.
+    void StopAsking();
+    /// Writes the text beside that place of the plane, as "That is the Tisza." beside its line;
+    /// an empty text writes none.
+    void SetNote(const QPointF &place, const QString &text);
+    /// How the view shows the plane, for judging where the learner pointed.
+    TViewScale Scale() const;
+    /// Points where the marker stands, as Return does, while a place is asked for.
+    void PointMarker();
+    /// Where the marker stands in the widget while a place is asked for.
+    const QPointF &Marker() const { return MarkerAt; }
+
     /// The shown river's path, what it lacks included, when the map has one for it.
     const TRiverPath *ShownRiver() const { return River; }
 
@@ -65,6 +85,8 @@ public:
 signals:
     /// A click, not a drag, on the line of a clickable river.
     void RiverClicked(const std::string &name);
+    /// The learner pointed at the place of the plane while a place was asked for.
+    void PlacePointed(const QPointF &planePoint);
 
 protected:
     bool event(QEvent *event) override;
@@ -82,6 +104,10 @@ private:
     void Frame();
     void Changed();
     void PaintMap(QPainter &painter) const;
+    /// The marker, and the note, over the map.
+    void PaintAsking(QPainter &painter) const;
+    /// Moves the marker by the step in pixels, or the view where it would leave the widget.
+    void MoveMarker(const QPointF &step);
     std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
 
     std::shared_ptr<const TMapPaths> Paths;
@@ -102,6 +128,14 @@ private:
     QRectF CachedView;
     TRiverScene CachedScene;
     bool CacheValid = false;
+    /// What a map round's open question asks of the view.
+    enum class TAsking { Nothing, Place, Name };
+    TAsking Asking = TAsking::Nothing;
+    QRectF AskedRegion;
+    QString AskedDescription;
+    QPointF MarkerAt;
+    QPointF NotePlace;
+    QString NoteText;
     QPoint PressedAt;
     /// The place of the plane a drag holds under the pointer.
     QPointF Grabbed;
