@@ -80,37 +80,35 @@ void BM_MapFirstShowRings(benchmark::State &state)
 }
 BENCHMARK(BM_MapFirstShowRings)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// orvana1-data check of the shipped material whose first course is cut into this many lines.
-void BM_CheckCourseLines(benchmark::State &state)
+// orvana1-data check of the shipped material grown by the writer given to the benchmark's size.
+void CheckGrown(benchmark::State &state, const char *name, void (*grow)(const std::string &, std::size_t))
 {
     static TScratchFolder scratch;
-    const std::string folder = CopyShippedMaterial(scratch.Path(), "course-" + std::to_string(state.range(0)));
-    SplitFirstCourse(folder, std::size_t(state.range(0)));
+    const std::string folder = CopyShippedMaterial(scratch.Path(), name + std::to_string(state.range(0)));
+    grow(folder, std::size_t(state.range(0)));
     for (auto _ : state)
         ReportChild(state, RunChild({ORVANA1_DATA_TOOL, "check"}, folder, ChildLimitSeconds));
+}
+
+// The first course cut into this many lines.
+void BM_CheckCourseLines(benchmark::State &state)
+{
+    CheckGrown(state, "course-", SplitFirstCourse);
 }
 BENCHMARK(BM_CheckCourseLines)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// orvana1-data check of the shipped material whose first course is this many lines in runs of
-// ten, each run tens of km from the next: a gap between every two runs.
+// The first course as this many lines in runs of ten, each run tens of km from the next: a gap
+// between every two runs.
 void BM_CheckCourseGaps(benchmark::State &state)
 {
-    static TScratchFolder scratch;
-    const std::string folder = CopyShippedMaterial(scratch.Path(), "gaps-" + std::to_string(state.range(0)));
-    ScatterFirstCourse(folder, std::size_t(state.range(0)));
-    for (auto _ : state)
-        ReportChild(state, RunChild({ORVANA1_DATA_TOOL, "check"}, folder, ChildLimitSeconds));
+    CheckGrown(state, "gaps-", ScatterFirstCourse);
 }
 BENCHMARK(BM_CheckCourseGaps)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// orvana1-data check of the shipped material with this many small lakes added to the map.
+// This many small lakes added to the map.
 void BM_CheckLakes(benchmark::State &state)
 {
-    static TScratchFolder scratch;
-    const std::string folder = CopyShippedMaterial(scratch.Path(), "lakes-" + std::to_string(state.range(0)));
-    AddLakes(folder, std::size_t(state.range(0)));
-    for (auto _ : state)
-        ReportChild(state, RunChild({ORVANA1_DATA_TOOL, "check"}, folder, ChildLimitSeconds));
+    CheckGrown(state, "lakes-", AddLakes);
 }
 BENCHMARK(BM_CheckLakes)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
