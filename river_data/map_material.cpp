@@ -274,3 +274,16 @@ TMapMaterial ReadMapMaterial(const std::string &path)
 {
     return TMapParser(path).Parse();
 }
+
+TMissingReaches MissingReachesOf(const TMapRiver &river)
+{
+    TMissingReaches missing;
+    for (const TShortfall &shortfall : river.Shortfalls) {
+        if (shortfall.End == TShortfall::TEnd::Upper)
+            missing.UpperKm = shortfall.Km;
+        else
+            missing.LowerKm = shortfall.Km;
+    }
+    missing.Gap = !river.GapReason.empty();
+    return missing;
+}

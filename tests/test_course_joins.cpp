@@ -1,6 +1,6 @@
-#include "tools/course_joins.h"
-#include "tools/lake_index.h"
-#include "tools/ring_shape.h"
+#include "map_geometry/course_joins.h"
+#include "map_geometry/lake_index.h"
+#include "map_geometry/ring_shape.h"
 
 #include <QTest>
 

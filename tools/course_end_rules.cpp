@@ -1,7 +1,7 @@
 #include "course_end_rules.h"
 
-#include "map_geometry.h"
-#include "ring_shape.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
 
 #include <algorithm>
 #include <cmath>

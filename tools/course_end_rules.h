@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finding.h"
-#include "lake_index.h"
+#include "map_geometry/lake_index.h"
 #include "material_rules.h"
 
 #include "river_data/map_material.h"

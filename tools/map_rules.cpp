@@ -1,10 +1,10 @@
 #include "map_rules.h"
 
 #include "course_end_rules.h"
-#include "course_joins.h"
-#include "lake_index.h"
-#include "map_geometry.h"
-#include "ring_shape.h"
+#include "map_geometry/course_joins.h"
+#include "map_geometry/lake_index.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
 
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"

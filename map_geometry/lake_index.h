@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box_tree.h"
+#include "map_geometry/box_tree.h"
 
 #include "river_data/map_material.h"
 

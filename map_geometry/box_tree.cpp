@@ -1,4 +1,4 @@
-#include "box_tree.h"
+#include "map_geometry/box_tree.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lake_index.h"
+#include "map_geometry/lake_index.h"
 
 #include "river_data/map_material.h"
 

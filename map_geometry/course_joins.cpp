@@ -1,6 +1,6 @@
-#include "course_joins.h"
+#include "map_geometry/course_joins.h"
 
-#include "box_tree.h"
+#include "map_geometry/box_tree.h"
 
 #include <algorithm>
 #include <cmath>

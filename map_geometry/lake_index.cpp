@@ -1,4 +1,4 @@
-#include "lake_index.h"
+#include "map_geometry/lake_index.h"
 
 #include <algorithm>
 #include <cmath>
