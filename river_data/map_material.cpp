@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,16 +21,20 @@ public:
     std::optional<TMapMaterial> Parse(const std::atomic<bool> *stopped)
     {
         std::string_view line;
-        while (Reader.NextLine(line)) {
-            if (stopped && stopped->load(std::memory_order_relaxed))
-                return std::nullopt;
-            Line = line;
-            if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
-                Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
-                     "save the file without it");
-            if (line.empty() || line[0] == '#')
-                continue;
-            ParseRecord();
+        try {
+            while (Reader.NextLine(line)) {
+                if (stopped && stopped->load(std::memory_order_relaxed))
+                    return std::nullopt;
+                Line = line;
+                if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
+                    Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
+                         "save the file without it");
+                if (line.empty() || line[0] == '#')
+                    continue;
+                ParseRecord();
+            }
+        } catch (const std::bad_alloc &) {
+            throw OutOfMemoryError({Reader.Path(), Reader.LineNumber()});
         }
         return std::move(Material);
     }
