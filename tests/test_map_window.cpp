@@ -187,6 +187,8 @@ private slots:
     void countryAnswerShaded();
 
 private:
+    /// The main window and the map window on the folder's data.
+    void OpenWindowsIn(const QString &folder);
     void ShowMap();
     void Trigger(const char *item);
     /// Clicks the question button; the final message, if one comes, is answered with OK.
@@ -216,7 +218,12 @@ private:
 
 void TestMapWindow::init()
 {
-    QVERIFY(QDir::setCurrent(QuizFolder));
+    OpenWindowsIn(QuizFolder);
+}
+
+void TestMapWindow::OpenWindowsIn(const QString &folder)
+{
+    QVERIFY(QDir::setCurrent(folder));
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
@@ -807,12 +814,7 @@ void TestMapWindow::markupShownAsText()
     QVERIFY(WriteEditedQuiz(folder.path(), edits));
     // The windows of init() read the fixture as it was; these read the edited copy.
     cleanup();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    std::vector<TSeenBox> seen;
-    Window = ShowMainWindow(Seed, seen);
-    QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
-    fMap = Map.get();
+    OpenWindowsIn(folder.path());
 
     const QStringList judged = RunWholeQuiz();
     ShowMap();
@@ -975,12 +977,7 @@ void TestMapWindow::openQuestionShowsNoOtherName()
     QVERIFY(WriteEditedQuiz(folder.path(), {{"rivers.txt", {"Alpha ", "Aare  ", "Beta ", "Bug  ", "Delta ", "Don   "}},
                                             {"map.txt", {"Alpha", "Aare", "Beta", "Bug", "Delta", "Don"}}}));
     cleanup();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    std::vector<TSeenBox> seen;
-    Window = ShowMainWindow(Seed, seen);
-    QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
-    fMap = Map.get();
+    OpenWindowsIn(folder.path());
     const QImage renamed = firstQuestion();
     QVERIFY(!Reading());
     QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
