@@ -291,7 +291,7 @@ void TestMapRoundWindow::VerifyNothingGivenAway(const TAsked &asked, int number)
             if (!Contains(View()->rect(), pixel, 0))
                 continue;
             const std::string pointed = View()->NameAt(pixel.toPoint()).toStdString();
-            QVERIFY2(pointed.empty() || Paths().Countries.count(pointed), pointed.c_str());
+            QVERIFY2(pointed.empty() || Paths().Ground->Countries.count(pointed), pointed.c_str());
         }
     }
 }

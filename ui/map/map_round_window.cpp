@@ -45,14 +45,14 @@ void TfMap::OfferRound()
 {
     const bool idle = !Round;
     ui->btFindOnMap->setVisible(idle && RoundDraws.Round);
-    ui->btFindOnMap->setEnabled(RoundCourses && !QuizRunning);
+    ui->btFindOnMap->setEnabled(RoundCourses && !Atlas.QuizRunning);
     ui->btRoundStep->setVisible(!idle);
     ui->laMapScore->setVisible(!idle);
 }
 
 void TfMap::btFindOnMapClick()
 {
-    if (!RoundCourses || QuizRunning || !RoundDraws.Round)
+    if (!RoundCourses || Atlas.QuizRunning || !RoundDraws.Round)
         return;
     std::vector<TMapQuestion> questions = RoundDraws.Round(*RoundCourses);
     if (questions.empty()) {
@@ -77,7 +77,6 @@ void TfMap::AskQuestion()
     // The rule Round->QuestionOpen() states: nothing here names or singles out the river.
     const QString text = FromUtf8(QuestionText(*question));
     const bool naming = question->Kind == TMapQuestionKind::NameDrawn;
-    ui->pbMap->SetNameable({}, false);
     ui->pbMap->SetNote(QPointF(), QString());
     {
         const QSignalBlocker quiet(ui->lbJudged);
@@ -87,9 +86,11 @@ void TfMap::AskQuestion()
     ui->lbJudged->setEnabled(naming);
     ui->edRiverName->clear();
     ui->edRiverName->setVisible(naming);
+    ShowAtlasRivers();
     const QRectF region = RegionOf(question->RiverName);
-    if (naming)
-        ui->pbMap->AskName(question->RiverName, region, text);
+    const auto path = Paths->Rivers.find(question->RiverName);
+    if (naming && path != Paths->Rivers.end())
+        ui->pbMap->AskName(path->second, region, text);
     else
         ui->pbMap->AskPlace(region, text);
     ui->laMapCaption->setText(QStringLiteral("Question %1 of %2: %3")
@@ -108,7 +109,7 @@ QRectF TfMap::RegionOf(const std::string &river) const
 {
     const TAtlasEntry *asked = AtlasEntryOf(river);
     std::optional<QRectF> region;
-    for (const TAtlasEntry &entry : Atlas) {
+    for (const TAtlasEntry &entry : Atlas.Entries) {
         if (asked && entry.River.Continent != asked->River.Continent)
             continue;
         const auto path = Paths->Rivers.find(entry.River.Name);
@@ -121,19 +122,11 @@ QRectF TfMap::RegionOf(const std::string &river) const
 
 const TAtlasEntry *TfMap::AtlasEntryOf(const std::string &river) const
 {
-    for (const TAtlasEntry &entry : Atlas) {
+    for (const TAtlasEntry &entry : Atlas.Entries) {
         if (entry.River.Name == river)
             return &entry;
     }
     return nullptr;
-}
-
-std::set<std::string> TfMap::AtlasNames() const
-{
-    std::set<std::string> names;
-    for (const TAtlasEntry &entry : Atlas)
-        names.insert(entry.River.Name);
-    return names;
 }
 
 void TfMap::PlacePointed(const QPointF &planePoint)
@@ -168,8 +161,8 @@ void TfMap::btRoundStepClick()
     std::string name = ui->edRiverName->text().toStdString();
     const QListWidgetItem *chosen = ui->lbJudged->currentItem();
     const int row = chosen && chosen->isSelected() ? ui->lbJudged->row(chosen) : -1;
-    if (TrimText(name).empty() && row >= 0 && static_cast<std::size_t>(row) < Atlas.size())
-        name = Atlas[static_cast<std::size_t>(row)].River.Name;
+    if (TrimText(name).empty() && row >= 0 && static_cast<std::size_t>(row) < Atlas.Entries.size())
+        name = Atlas.Entries[static_cast<std::size_t>(row)].River.Name;
     AnswerName(name);
 }
 
@@ -179,7 +172,7 @@ void TfMap::ShowVerdict(const TMapVerdict &verdict, const std::optional<QPointF>
     ui->pbMap->StopAsking();
     ui->edRiverName->hide();
     ui->lbJudged->setEnabled(true);
-    ui->pbMap->SetNameable(AtlasNames(), false);
+    ShowAtlasRivers();
     // The asked river as the atlas draws a chosen one, and where the learner pointed beside it.
     if (const TAtlasEntry *entry = AtlasEntryOf(question.RiverName)) {
         TRiverScene scene = SceneOf(*entry);
@@ -230,7 +223,7 @@ void TfMap::EndRound()
     ui->pbMap->SetNote(QPointF(), QString());
     ui->edRiverName->hide();
     ui->lbJudged->setEnabled(true);
-    ui->pbMap->SetNameable(AtlasNames(), !QuizRunning);
+    ShowAtlasRivers();
     OfferRound();
     ShowChosen();
 }
