@@ -372,7 +372,7 @@ void TestMapRoundWindow::playsARound()
         QVERIFY(View()->ShownRiver() && View()->ShownRiver()->Course == Paths().Rivers.at(asked.River.toStdString()).Course);
         const int asks = number;
         const int success = static_cast<int>(std::nearbyint(100.0 * right / asks));
-        QCOMPARE(Score(), QStringLiteral("Questions: %1, correct: %2, false: %3, success: %4%")
+        QCOMPARE(Score(), QStringLiteral("Questions: %1, correct: %2,\nfalse: %3, success: %4%")
                               .arg(asks)
                               .arg(right)
                               .arg(asks - right)

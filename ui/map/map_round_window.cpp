@@ -3,7 +3,6 @@
 #include "ui/final_message.h"
 #include "ui/map/map.h"
 #include "ui/map/plane.h"
-#include "ui/map/projection.h"
 #include "ui/map/view.h"
 #include "ui_map.h"
 
@@ -20,12 +19,13 @@ QString FromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// "Questions: 3, correct: 2, false: 1, success: 67%", as the main window's grid counts.
+// "Questions: 3, correct: 2,\nfalse: 1, success: 67%", as the main window's grid counts, on two
+// lines that the list's width holds.
 QString ScoreText(const TScoreCells &cells)
 {
     if (cells[0].empty())
         return QStringLiteral("Questions: 0");
-    return QStringLiteral("Questions: %1, correct: %2, false: %3, success: %4")
+    return QStringLiteral("Questions: %1, correct: %2,\nfalse: %3, success: %4")
         .arg(FromUtf8(TrimText(cells[0])), FromUtf8(TrimText(cells[1])), FromUtf8(TrimText(cells[2])),
              FromUtf8(TrimText(cells[3])));
 }
@@ -108,16 +108,12 @@ void TfMap::AskQuestion()
 QRectF TfMap::RegionOf(const std::string &river) const
 {
     const TAtlasEntry *asked = AtlasEntryOf(river);
-    std::optional<QRectF> region;
+    std::vector<std::string> continent;
     for (const TAtlasEntry &entry : Atlas.Entries) {
-        if (asked && entry.River.Continent != asked->River.Continent)
-            continue;
-        const auto path = Paths->Rivers.find(entry.River.Name);
-        if (path == Paths->Rivers.end() || !path->second.Anchor)
-            continue;
-        region = region ? Union(*region, *path->second.Anchor) : *path->second.Anchor;
+        if (!asked || entry.River.Continent == asked->River.Continent)
+            continent.push_back(entry.River.Name);
     }
-    return region ? FrameView(region, {}) : WorldView();
+    return RegionOfRivers(*Paths, continent);
 }
 
 const TAtlasEntry *TfMap::AtlasEntryOf(const std::string &river) const
@@ -205,7 +201,7 @@ void TfMap::FinishRound()
     const TMapReview review = Round->Review();
     const std::size_t missed = Round->Missed().size();
     const QString summary = QStringLiteral("All questions have been done. Map round over: %1.")
-                                .arg(ui->laMapScore->text().toLower());
+                                .arg(ui->laMapScore->text().toLower().replace(u'\n', u' '));
     const bool practise = ShowFinalMessage(this, QStringLiteral("Orvana quiz"), summary,
                                            FromUtf8(MapReviewText(review)), PractiseCaption(missed));
     // Start in the main window may have ended the round while the message was open.
