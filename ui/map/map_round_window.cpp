@@ -153,7 +153,7 @@ void TfMap::btRoundStepClick()
         return;
     if (question->Kind != TMapQuestionKind::NameDrawn)
         return ui->pbMap->PointMarker();
-    // A typed name counts before the list's choice, as the box is what the learner last used.
+    // A name typed in the box counts before the one chosen in the list.
     std::string name = ui->edRiverName->text().toStdString();
     const QListWidgetItem *chosen = ui->lbJudged->currentItem();
     const int row = chosen && chosen->isSelected() ? ui->lbJudged->row(chosen) : -1;
