@@ -1,4 +1,4 @@
-#include "tools/course_path.h"
+#include "map_geometry/course_path.h"
 
 #include <QTest>
 
@@ -95,10 +95,8 @@ void TestCoursePath::path()
     QFETCH(TPoint, source);
     QFETCH(TPoint, outlet);
     QFETCH(TLines, lakes);
-    std::vector<TRingShape> shapes;
-    for (const TGeoLine &lake : lakes)
-        shapes.emplace_back(std::vector<TGeoLine>{lake});
-    const TCoursePath path = FindCoursePath(lines, source, outlet, shapes);
+    const TLakeIndex index(lakes);
+    const TCoursePath path = FindCoursePath(lines, source, outlet, &index);
     QTEST(Stretches(path), "stretches");
     QTEST(int(std::lround(path.Km)), "km");
     QTEST(Strays(path), "strays");

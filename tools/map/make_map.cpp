@@ -8,9 +8,9 @@
 #include "simplify.h"
 #include "tables.h"
 
-#include "tools/course_path.h"
-#include "tools/map_geometry.h"
-#include "tools/ring_shape.h"
+#include "map_geometry/course_path.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/lake_index.h"
 
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
@@ -288,7 +288,7 @@ std::string GridPointText(const TGeoPoint &point)
 
 /// The lines of a course off its way from source to outlet, each an error at the row.
 std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TSourceRow &source,
-                                   const std::vector<TRingShape> &lakes, const std::string &tablePath)
+                                   const TLakeIndex &lakes, const std::string &tablePath)
 {
     const bool sourced = source.UnsourcedReason.empty();
     const auto known = [&](const char *end, const TGeoPoint &point) {
@@ -298,7 +298,7 @@ std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course,
         return sourced && !missing ? std::optional(point) : std::nullopt;
     };
     const TCoursePath path =
-        FindCoursePath(course.Lines, known("upper", source.Source), known("lower", source.Outlet), lakes);
+        FindCoursePath(course.Lines, known("upper", source.Source), known("lower", source.Outlet), &lakes);
     std::vector<TDataError> errors;
     for (const TStrayLine &stray : path.Strays) {
         const TNamedLine &line = *course.Taken[stray.Line];
@@ -314,7 +314,7 @@ std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course,
 }
 
 void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCourseRow> &table,
-                 const std::vector<TNamedLine> &lines, const std::vector<TRingShape> &lakes,
+                 const std::vector<TNamedLine> &lines, const TLakeIndex &lakes,
                  const std::string &tablePath, const std::map<std::string, TSourceRow> &sources)
 {
     std::map<std::string, const TCourseRow *> rows;
@@ -397,10 +397,10 @@ int Run(int argc, char **argv)
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, layers.Countries, aliases);
-    std::vector<TRingShape> lakes;
+    std::vector<TGeoLine> lakeRings;
     for (const TFeature &lake : layers.Lakes)
-        lakes.emplace_back(lake.Lines);
-    WriteRivers(out, rivers, courses, NamedLines(layers), lakes, courseTable, sources);
+        lakeRings.insert(lakeRings.end(), lake.Lines.begin(), lake.Lines.end());
+    WriteRivers(out, rivers, courses, NamedLines(layers), TLakeIndex(lakeRings), courseTable, sources);
 
     const std::string output = argv[4];
     std::ofstream file(output, std::ios::binary);

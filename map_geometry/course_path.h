@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ring_shape.h"
+#include "map_geometry/lake_index.h"
 
 #include "river_data/map_material.h"
 
@@ -41,11 +41,12 @@ struct TCoursePath {
 };
 
 /// The one path through a course's lines: joined where a line's end meets another line (which
-/// it cuts there), where two free ends meet one lake's shore, and across the shortest distance
-/// between parts that do not join at all (a gap, which the gap rule judges), from the line end
+/// it cuts there), where two free ends meet one lake's shore (lakes may be null), and across
+/// the shortest distance between parts that do not join at all (a gap, which the gap rule
+/// judges), from the line end
 /// nearest the source to the one nearest the outlet. Without a point (no reference, or a reach
 /// missing at that end) the path runs from the other end to the end farthest along the lines,
 /// and without both between the two ends farthest apart. Every stretch not on it that is longer than StrayKm makes
 /// its line a stray.
 TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::optional<TGeoPoint> &source,
-                           const std::optional<TGeoPoint> &outlet, const std::vector<TRingShape> &lakes);
+                           const std::optional<TGeoPoint> &outlet, const TLakeIndex *lakes);
