@@ -1,5 +1,6 @@
 #include "quiz/map_round.h"
 
+#include "quiz/intervals.h"
 #include "quiz/outflows.h"
 #include "river_data/text.h"
 
@@ -73,9 +74,10 @@ std::string ReviewTitle(const TMapQuestion &question)
     return "Which river is drawn (" + TheRiver(question) + ")";
 }
 
-std::string Kilometres(double km)
+std::string Kilometres(double km, const std::string &separator)
 {
-    return std::to_string(std::lround(km)) + " km";
+    // A no-break space keeps the figure and its unit on one line, as the river facts do.
+    return FormatNumber(static_cast<std::int32_t>(std::lround(km)), separator) + "\u00A0km";
 }
 
 } // namespace
@@ -166,8 +168,9 @@ std::vector<TMapQuestion> MissedQuestions(const TMapReview &review)
     return missed;
 }
 
-TMapRound::TMapRound(std::vector<TMapQuestion> questions, std::shared_ptr<const TCourses> courses)
-    : Questions(std::move(questions)), Courses(std::move(courses)),
+TMapRound::TMapRound(std::vector<TMapQuestion> questions, std::shared_ptr<const TCourses> courses,
+                     std::string thousandsSeparator)
+    : Questions(std::move(questions)), Courses(std::move(courses)), Separator(std::move(thousandsSeparator)),
       CurrentStep(Questions.empty() ? TMapRoundStep::Over : TMapRoundStep::Question)
 {
 }
@@ -200,9 +203,9 @@ std::optional<TMapVerdict> TMapRound::AnswerClick(const TPlanePoint &point, cons
                                       km <= MouthToleranceKm);
         verdict.Kind = atEnd ? TVerdictKind::Correct : TVerdictKind::False;
         verdict.Text = atEnd ? "Right. " + river + " ends there."
-                             : "False. " + river + " ends where it is drawn now, " + Kilometres(km) +
+                             : "False. " + river + " ends where it is drawn now, " + Kilometres(km, Separator) +
                                    " from where you pointed.";
-        given = "clicked " + Kilometres(km) + " from its end";
+        given = "clicked " + Kilometres(km, Separator) + " from its end";
     }
     if (verdict.Kind == TVerdictKind::False && Courses) {
         // Another river is named only where its line passes no further than the asked river's.

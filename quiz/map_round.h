@@ -127,7 +127,9 @@ enum class TMapRoundStep { Question, Answered, Over };
 class TMapRound {
 public:
     /// The round over the questions, judged against the courses; over at once without questions.
-    TMapRound(std::vector<TMapQuestion> questions, std::shared_ptr<const TCourses> courses);
+    /// Distances in its texts are grouped by the separator.
+    TMapRound(std::vector<TMapQuestion> questions, std::shared_ptr<const TCourses> courses,
+              std::string thousandsSeparator = std::string());
 
     TMapRoundStep Step() const { return CurrentStep; }
     /// The map round's one rule, which keeps the map window from giving an answer away: while a
@@ -161,6 +163,7 @@ private:
 
     std::vector<TMapQuestion> Questions;
     std::shared_ptr<const TCourses> Courses;
+    std::string Separator;
     std::size_t Next = 0; ///< the question asked next, or just answered plus one
     TMapRoundStep CurrentStep = TMapRoundStep::Over;
     std::int32_t Right = 0;

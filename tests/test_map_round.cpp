@@ -143,7 +143,9 @@ private slots:
                                      << "1. Point at the Main River: clicked on no river - false";
         // 1° of latitude is 111 km.
         QTest::newRow("the end, in km") << TMapQuestionKind::PointAtEnd << 10.5 << 3.0
-                                        << "1. Point where the Main River ends: clicked 334 km from its end - false";
+                                        << "1. Point where the Main River ends: clicked 334\u00A0km from its end - false";
+        QTest::newRow("thousands grouped") << TMapQuestionKind::PointAtEnd << 10.5 << 30.0
+                                           << "1. Point where the Main River ends: clicked 3,336\u00A0km from its end - false";
     }
     void clickGiven()
     {
@@ -151,7 +153,7 @@ private slots:
         QFETCH(double, lon);
         QFETCH(double, lat);
         QFETCH(QString, line);
-        TMapRound round = OneQuestion(kind, "Main River");
+        TMapRound round({{kind, "Main River", 0}}, FixtureCourses(), ",");
         QVERIFY(round.AnswerClick(At(lon, lat), {10, 1}));
         QCOMPARE(Q(MapReviewText(round.Review())), line);
     }
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(Q(MapReviewText(round.Review())),
                  "1. Point at the Main River: clicked on no river - false\n"
                  "2. Which river is drawn (the Río Seco): answered \"rio seco\" - right apart from the spelling\n"
-                 "3. Point where the Dry River ends: clicked 0 km from its end - right\n"
+                 "3. Point where the Dry River ends: clicked 0\u00A0km from its end - right\n"
                  "4. Which river is drawn (the Tributary): answered \"Main River\" - false");
         const std::vector<TMapQuestion> missed = round.Missed();
         QCOMPARE(missed.size(), std::size_t(2));

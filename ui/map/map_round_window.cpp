@@ -4,6 +4,7 @@
 #include "ui/map/map.h"
 #include "ui/map/plane.h"
 #include "ui/map/view.h"
+#include "ui/regional_settings.h"
 #include "ui_map.h"
 
 #include "river_data/text.h"
@@ -64,7 +65,7 @@ void TfMap::btFindOnMapClick()
 
 void TfMap::StartRound(std::vector<TMapQuestion> questions)
 {
-    Round.emplace(std::move(questions), RoundCourses);
+    Round.emplace(std::move(questions), RoundCourses, ThousandsSeparator());
     OfferRound();
     AskQuestion();
 }
