@@ -89,6 +89,7 @@ private slots:
     void playsARound();
     void nothingGivenAway();
     void keysAlone();
+    void markerMovesTheMapAtTheEdge();
     void offeredOutsideAQuizOnly();
 
 private:
@@ -496,6 +497,30 @@ void TestMapRoundWindow::keysAlone()
         }
     }
     QCOMPARE(kinds.size(), std::size_t(3));
+}
+
+// The marker stays on the map: at its edge the arrow keys move the map under it instead, and
+// Return answers where it stands on the plane.
+void TestMapRoundWindow::markerMovesTheMapAtTheEdge()
+{
+    OpenMap();
+    QTest::mouseClick(Find(), Qt::LeftButton);
+    while (Asked().Kind == TKind::NameDrawn) {
+        NameInList(QStringLiteral("Amazon"));
+        QTest::mouseClick(Step(), Qt::LeftButton);
+    }
+    View()->setFocus();
+    const QRectF framed = View()->View();
+    const int steps = static_cast<int>(View()->width() / 2 / PointingTolerancePixels) + 3;
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(View(), Qt::Key_Left);
+    QVERIFY(View()->rect().contains(View()->Marker().toPoint()));
+    QVERIFY(View()->Marker().x() < PointingTolerancePixels);
+    QVERIFY2(View()->View().left() < framed.left(), "the map did not move west");
+    QCOMPARE(View()->View().size(), framed.size());
+    QTest::keyClick(View(), Qt::Key_Return);
+    QVERIFY2(Caption().startsWith(QStringLiteral("Right. ")) || Caption().startsWith(QStringLiteral("False. ")),
+             qPrintable(Caption()));
 }
 
 // Offered outside a quiz only: Start in the main window ends a round, which keeps nothing, and
