@@ -105,7 +105,7 @@ private:
 
 double CourseEndToleranceKm(int listedKm)
 {
-    return std::max(30.0, 0.015 * listedKm);
+    return std::max(CourseEndKm, CourseEndShare * listedKm);
 }
 
 double DrawnKm(const std::vector<TGeoLine> &course)

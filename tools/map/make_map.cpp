@@ -9,6 +9,7 @@
 #include "tables.h"
 
 #include "map_geometry/map_geometry.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
@@ -60,12 +61,19 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
 # north positive) with at most two decimals. A ring has at least three points and its last
 # point joins its first without repeating it.
-# The data check holds each course to its source and outlet: its ends lie within 30 km of them,
-# or 1.5% of the listed length for a long river, unless a short record says what is missing;
-# the mouth mark lies within 5 km of the course's end, or on the sea or a lake within that
-# distance of the outlet; a course under 60% of the listed length needs a short record unless
-# it reaches both its source and its outlet.
 )";
+
+// The header's last paragraph: the check's rules for the records above, in its own numbers.
+std::string RulesHeader()
+{
+    return "# The data check holds each course to its source and outlet: its ends lie within " + KmWords(CourseEndKm) +
+           " of them,\n# or " + ShareWords(CourseEndShare) +
+           " of the listed length for a long river, unless a short record says what is missing;\n"
+           "# the mouth mark lies within " + KmWords(MouthOnCourseKm) +
+           " of the course's end, or on the sea or a lake within that\n"
+           "# distance of the outlet; a course under " + ShareWords(DrawnLengthShare) +
+           " of the listed length needs a short record unless\n# it reaches both its source and its outlet.\n";
+}
 
 struct TLayers {
     std::vector<TFeature> Land;
@@ -348,7 +356,7 @@ int Run(int argc, char **argv)
     const std::map<std::string, TSourceRow> sources = SourceRows(ReadSourceTable(sourceTable), courses, sourceTable);
     const TLayers layers = ReadLayers(QString::fromLocal8Bit(argv[1]));
 
-    std::string out = Header;
+    std::string out = Header + RulesHeader();
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, layers.Countries, aliases);
