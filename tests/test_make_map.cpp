@@ -25,6 +25,20 @@ TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QStr
                       {Fixture + "/natural_earth", "tables", Fixture + "/rivers.txt", output}, folder.path());
 }
 
+/// The lines of the written map that start with the keyword; none when it cannot be read.
+QByteArrayList RecordsOf(const QString &path, const QByteArray &keyword)
+{
+    QFile map(path);
+    QByteArrayList records;
+    if (!map.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : map.readAll().split('\n')) {
+        if (line.startsWith(keyword))
+            records << line;
+    }
+    return records;
+}
+
 } // namespace
 
 class TestMakeMap : public QObject {
@@ -33,6 +47,8 @@ class TestMakeMap : public QObject {
 private slots:
     void freeEnds_data();
     void freeEnds();
+    void mouthMark_data();
+    void mouthMark();
     void writeError();
 };
 
@@ -78,14 +94,27 @@ void TestMakeMap::freeEnds()
     QTEST(errors, "errors");
     if (run.ExitCode != 0)
         return;
-    QFile map(folder.filePath("map.txt"));
-    QVERIFY(map.open(QIODevice::ReadOnly));
-    QByteArrayList written;
-    for (const QByteArray &line : map.readAll().split('\n')) {
-        if (line.startsWith("course "))
-            written << line;
-    }
-    QCOMPARE(written, courses);
+    QCOMPARE(RecordsOf(folder.filePath("map.txt"), "course "), courses);
+}
+
+void TestMakeMap::mouthMark_data()
+{
+    // The fixture's source table puts Main's mouth at 20,45, where its line ends.
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::newRow("left out: on the mouth") << QByteArray() << QByteArrayList{"mouth 20,45"};
+    QTest::newRow("given: there") << QByteArray(" | 19.97,45.01") << QByteArrayList{"mouth 19.97,45.01"};
+    QTest::newRow("none: no mark") << QByteArray(" | none: it ends in an inland delta") << QByteArrayList();
+}
+
+void TestMakeMap::mouthMark()
+{
+    QFETCH(QByteArray, mark);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary" + mark, "map.txt");
+    QCOMPARE(run.ExitCode, 0);
+    QTEST(RecordsOf(folder.filePath("map.txt"), "mouth "), "written");
 }
 
 void TestMakeMap::writeError()

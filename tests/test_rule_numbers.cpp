@@ -94,7 +94,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     const QString table = QStringLiteral("tools/map/river_courses.txt");
     QTest::newRow("course table: a gap") << table << "more than " + Km(CourseGapKm) + " apart";
     QTest::newRow("course table: a free end")
-        << table << "more than " + Km(MouthEndKm) + " from the mouth and more than " + Km(JoinKm) +
+        << table << "more than " + Km(MouthEndKm) + " from the mouth mark and more than " + Km(JoinKm) +
                         " from the course's other lines) within " + Km(ContinuationKm) + " of it";
 
     const QString docs = QStringLiteral("README.md");

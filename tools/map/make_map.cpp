@@ -285,6 +285,20 @@ std::string GridPointText(const TGeoPoint &point)
     return FormatGrid(std::lround(point.Lon * 100)) + "," + FormatGrid(std::lround(point.Lat * 100));
 }
 
+// Where the map marks the river's end: the course table's mark where it is not the mouth,
+// else the mouth of the source table; none where the table says why, or where the mouth is not
+// known.
+std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &source)
+{
+    if (!row.NoMarkReason.empty())
+        return std::nullopt;
+    if (!row.Mark.empty())
+        return row.Mark;
+    if (!source.UnsourcedReason.empty())
+        return std::nullopt;
+    return GridPointText(source.Outlet);
+}
+
 void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCourseRow> &table,
                  const std::vector<TNamedLine> &lines,
                  const std::string &tablePath, const std::map<std::string, TSourceRow> &sources)
@@ -306,11 +320,15 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "no-course " + row->second->NoCourseReason + "\n";
         const TSourceRow &source = sources.at(river.Name);
         const TCourse course = CourseLines(*row->second, lines, tablePath);
-        const std::optional<TGeoPoint> mouth = !row->second->Mouth.empty() ? PointOf(row->second->Mouth)
-                                               : source.UnsourcedReason.empty() ? std::optional(source.Outlet)
-                                                                                : std::nullopt;
+        const std::optional<std::string> mark = MarkText(*row->second, source);
+        // Where the course's lower end is looked for.
+        std::optional<TGeoPoint> end;
+        if (mark)
+            end = PointOf(*mark);
+        else if (source.UnsourcedReason.empty())
+            end = source.Outlet;
         for (const TDataError &error : UndecidedContinuations(
-                 *row->second, Continuations(FreeEnds(course.Lines, mouth), lines, course.Taken), tablePath)) {
+                 *row->second, Continuations(FreeEnds(course.Lines, end), lines, course.Taken), tablePath)) {
             std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(),
                          error.Message().c_str());
             ++undecided;
@@ -328,8 +346,8 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "source " + GridPointText(source.Source) + "\noutlet " + GridPointText(source.Outlet) + "\n";
         else
             out += "unsourced " + source.UnsourcedReason + "\n";
-        if (!row->second->Mouth.empty())
-            out += "mouth " + row->second->Mouth + "\n";
+        if (mark)
+            out += "mouth " + *mark + "\n";
     }
     if (undecided > 0)
         throw std::runtime_error("the course table leaves " + std::to_string(undecided) +

@@ -193,8 +193,13 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
         if (row.Features.empty())
             throw TDataError("a gap, a shortfall or a line left out needs the features of the course", place);
     }
-    if (fields.size() > 2)
-        row.Mouth = fields[2];
+    if (fields.size() > 2) {
+        const std::string noMark = "none: ";
+        if (fields[2].compare(0, noMark.size(), noMark) == 0)
+            row.NoMarkReason = fields[2].substr(noMark.size());
+        else
+            row.Mark = fields[2];
+    }
     return row;
 }
 
