@@ -25,6 +25,12 @@ TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QStr
                       {Fixture + "/natural_earth", "tables", Fixture + "/rivers.txt", output}, folder.path());
 }
 
+/// Runs the generator's listing of the fixture's lines near the point.
+TRun RunNear(const QString &point, const QString &km)
+{
+    return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP), {"near", Fixture + "/natural_earth", point, km}, Fixture);
+}
+
 /// The lines of the written map that start with the keyword; none when it cannot be read.
 QByteArrayList RecordsOf(const QString &path, const QByteArray &keyword)
 {
@@ -49,6 +55,8 @@ private slots:
     void freeEnds();
     void mouthMark_data();
     void mouthMark();
+    void linesNear_data();
+    void linesNear();
     void writeError();
 };
 
@@ -115,6 +123,32 @@ void TestMakeMap::mouthMark()
     const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary" + mark, "map.txt");
     QCOMPARE(run.ExitCode, 0);
     QTEST(RecordsOf(folder.filePath("map.txt"), "mouth "), "written");
+}
+
+void TestMakeMap::linesNear_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("km");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("listed");
+    const QByteArray main = "c 1 Main (line 1 of 1): 0 km away, from 10,45 to 20,45\n";
+    const QByteArray upper = "c 2 Upper (line 1 of 1): 3.9 km away, from 5,45.5 to 9.95,45\n";
+    const QByteArray far = "c 3 Far (line 1 of 1): 39.3 km away, from 5,44 to 9.5,45\n";
+    QTest::newRow("Main's start: the lines within 20 km, nearest first") << "10,45" << "20" << 0 << main + upper;
+    QTest::newRow("within 50 km, the far line too") << "10,45" << "50" << 0 << main + upper + far;
+    QTest::newRow("none near") << "-100,-40" << "50" << 0 << QByteArray();
+    QTest::newRow("a latitude beyond the pole") << "10,95" << "50" << 2 << QByteArray();
+    QTest::newRow("no distance") << "10,45" << "far" << 2 << QByteArray();
+}
+
+void TestMakeMap::linesNear()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, km);
+    const TRun run = RunNear(point, km);
+    QTEST(run.ExitCode, "exitCode");
+    QTEST(run.Output, "listed");
+    QCOMPARE(run.Errors.isEmpty(), run.ExitCode == 0);
 }
 
 void TestMakeMap::writeError()

@@ -20,10 +20,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +84,14 @@ struct TLayers {
     std::map<char, std::vector<TFeature>> Rivers;
 };
 
+std::map<char, std::vector<TFeature>> ReadRiverLayers(const QDir &dir)
+{
+    std::map<char, std::vector<TFeature>> rivers;
+    for (const TRiverLayer &layer : RiverLayers)
+        rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    return rivers;
+}
+
 TLayers ReadLayers(const QString &folder)
 {
     const QDir dir(folder);
@@ -89,8 +99,7 @@ TLayers ReadLayers(const QString &folder)
     layers.Land = ReadGeoJson(dir.filePath("ne_50m_land.json"));
     layers.Lakes = ReadGeoJson(dir.filePath("ne_50m_lakes.json"));
     layers.Countries = ReadGeoJson(dir.filePath("ne_50m_admin_0_countries_lakes.json"));
-    for (const TRiverLayer &layer : RiverLayers)
-        layers.Rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    layers.Rivers = ReadRiverLayers(dir);
     return layers;
 }
 
@@ -204,10 +213,10 @@ bool CutLine(TGeoLine &line, const std::string &from, const std::string &to)
 
 /// Every line of the three river layers, numbered within its group (rivernum and name) in the
 /// layer's order.
-std::vector<TNamedLine> NamedLines(const TLayers &layers)
+std::vector<TNamedLine> NamedLines(const std::map<char, std::vector<TFeature>> &riverLayers)
 {
     std::vector<TNamedLine> lines;
-    for (const auto &[layer, features] : layers.Rivers) {
+    for (const auto &[layer, features] : riverLayers) {
         std::map<std::pair<long, std::string>, int> counts;
         for (const TFeature &feature : features) {
             const long riverNum = feature.Properties.value("rivernum").toVariant().toLongLong();
@@ -358,10 +367,46 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
     }
 }
 
+// Lists the river layers' lines that pass within km of the point, nearest first, named as the
+// course table names them, with their ends: what a new row may take or leave out.
+int ListLinesNear(const QString &folder, const std::string &pointText, const std::string &kmText)
+{
+    const std::optional<TGeoPoint> point = ParsePointText(pointText);
+    char *end = nullptr;
+    const double km = std::strtod(kmText.c_str(), &end);
+    if (!point || end == kmText.c_str() || *end != '\0' || !(km > 0)) {
+        std::fprintf(stderr, "orvana1-make-map: near takes a point LON,LAT and a distance in km: \"%s\" \"%s\"\n",
+                     pointText.c_str(), kmText.c_str());
+        return 2;
+    }
+    const std::vector<TNamedLine> lines = NamedLines(ReadRiverLayers(QDir(folder)));
+    std::map<std::tuple<char, long, std::string>, int> groupLines;
+    for (const TNamedLine &line : lines)
+        ++groupLines[{line.Layer, line.RiverNum, line.Name}];
+    std::vector<std::pair<double, const TNamedLine *>> near;
+    for (const TNamedLine &line : lines) {
+        if (line.Points.empty())
+            continue;
+        if (const double distance = LineDistanceKm(*point, line.Points); distance <= km)
+            near.emplace_back(distance, &line);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[distance, line] : near) {
+        const int count = groupLines[{line->Layer, line->RiverNum, line->Name}];
+        std::printf("%c %ld %s (line %d of %d): %s away, from %s to %s\n", line->Layer, line->RiverNum,
+                    line->Name.c_str(), line->Number, count, KmWords(std::round(distance * 10) / 10).c_str(),
+                    PointText(line->Points.front()).c_str(), PointText(line->Points.back()).c_str());
+    }
+    return 0;
+}
+
 int Run(int argc, char **argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "near")
+        return ListLinesNear(QString::fromLocal8Bit(argv[2]), argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n");
+        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n"
+                             "       orvana1-make-map near NATURAL_EARTH_JSON_FOLDER LON,LAT KM\n");
         return 2;
     }
     const std::string tables = argv[2];
@@ -378,7 +423,7 @@ int Run(int argc, char **argv)
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, layers.Countries, aliases);
-    WriteRivers(out, rivers, courses, NamedLines(layers), courseTable, sources);
+    WriteRivers(out, rivers, courses, NamedLines(layers.Rivers), courseTable, sources);
 
     const std::string output = argv[4];
     std::ofstream file(output, std::ios::binary);

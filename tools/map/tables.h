@@ -63,6 +63,9 @@ struct TCountryAlias {
     int Line = 0;
 };
 
+/// The point "LON,LAT" in degrees that the text is, or nothing.
+std::optional<TGeoPoint> ParsePointText(const std::string &text);
+
 /// The rows of tools/map/river_courses.txt. Throws TDataError at the first bad line.
 std::vector<TCourseRow> ReadCourseTable(const std::string &path);
 
