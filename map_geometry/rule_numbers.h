@@ -4,8 +4,8 @@
 
 // The numbers of the map rules: the check applies them and the generator's free-end scan uses
 // its own three. Each is said here once; check's help and the map file's header are written
-// from them, and a test holds the README, docs/map-material.md and the course table's header
-// to them.
+// from them, and a test holds docs/map-material.md, data/SOURCES.md and the course table's
+// header to them.
 
 /// The share of a course's points that counts as inside its basin: the rest may be a wrong
 /// match or a missing basin country.

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 // The numbers of the map rules as every text that states them says them: check's help and the
-// map file's header are written from the constants, the course table's header and the material's
-// documentation by hand.
+// map file's header are written from the constants, the course table's header, the material's
+// documentation and its sources by hand.
 
 namespace {
 
@@ -97,7 +97,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
         << table << "more than " + Km(MouthEndKm) + " from the mouth mark and more than " + Km(JoinKm) +
                         " from the course's other lines) within " + Km(ContinuationKm) + " of it";
 
-    const QString docs = QStringLiteral("README.md");
+    const QString docs = QStringLiteral("docs/map-material.md");
     QTest::newRow("docs: a course in its basin")
         << docs << "at least " + Share(CourseInBasinShare) + " of each course lies in the river's basin countries "
                    "(within " + Km(BorderToleranceKm) + ", for border rivers)";
@@ -111,6 +111,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: a free end")
         << docs << "more than " + Km(MouthEndKm) + " from its mouth mark and " + Km(JoinKm) + " from its other lines";
     QTest::newRow("docs: a continuation") << docs << "end within " + Km(ContinuationKm);
+    QTest::newRow("sources: a gap") << QStringLiteral("data/SOURCES.md") << "a gap of more than " + Km(CourseGapKm);
 }
 
 void TestRuleNumbers::textsSayTheNumbers()
