@@ -26,7 +26,7 @@ constexpr double CourseEndShare = 0.015;
 constexpr double MouthOnCourseKm = 5;
 /// How far inland of the map's simplified coast, in km, a mouth mark still counts as on the sea.
 constexpr double ShoreToleranceKm = 5;
-/// The share of the listed length a course must draw, measured along its points, unless a
+/// The share of the listed length a course must draw, measured along its path, unless a
 /// short record says which reach it lacks or the course reaches both its source and its outlet.
 constexpr double DrawnLengthShare = 0.6;
 

@@ -6,9 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 // The map generator run on a tiny Natural Earth (tests/data/make_map): land and one country over
-// 0-30° E, 40-50° N, and three river lines, Main to its mouth at 20,45, Upper ending 4 km from
-// Main's start and Far ending 40 km from it. Each row writes the course table.
+// 0-30° E, 40-50° N, and four river lines, Main to its mouth at 20,45, Upper ending 4 km from
+// Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north. Main rises at
+// Upper's start. Each row writes the course table.
 
 namespace {
 
@@ -31,15 +34,15 @@ TRun RunNear(const QString &point, const QString &km)
     return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP), {"near", Fixture + "/natural_earth", point, km}, Fixture);
 }
 
-/// The lines of the written map that start with the keyword; none when it cannot be read.
-QByteArrayList RecordsOf(const QString &path, const QByteArray &keyword)
+/// The lines of the written map that start with one of the keywords; none when it cannot be read.
+QByteArrayList RecordsOf(const QString &path, const QByteArrayList &keywords)
 {
     QFile map(path);
     QByteArrayList records;
     if (!map.open(QIODevice::ReadOnly))
         return records;
     for (const QByteArray &line : map.readAll().split('\n')) {
-        if (line.startsWith(keyword))
+        if (std::any_of(keywords.begin(), keywords.end(), [&](const QByteArray &word) { return line.startsWith(word); }))
             records << line;
     }
     return records;
@@ -68,7 +71,7 @@ void TestMakeMap::freeEnds_data()
     QTest::addColumn<QByteArrayList>("courses");
     const QByteArray table = "orvana1-make-map: tables/river_courses.txt, line 1: ";
     const QByteArray undecided = "orvana1-make-map: the course table leaves 1 lines at free ends of courses undecided, "
-                                 "or leaves out lines that end at none";
+                                 "leaves out lines that end at none, or takes lines off a river's way";
     QTest::newRow("a line at the free end, undecided")
         << QByteArray("Main | c 1 Main | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" has a free end at 10.00,45.00 where line 1 of \"c 2 Upper\" "
@@ -87,6 +90,16 @@ void TestMakeMap::freeEnds_data()
                                   "of the course",
                           undecided}
         << QByteArrayList();
+    QTest::newRow("a spur off the way")
+        << QByteArray("Main | c 1 Main; c 2 Upper; c 4 Spur | 20,45") << 1
+        << QByteArrayList{table + "line 1 of \"c 4 Spur\" in the course of \"Main\" runs 111 km off the river's way "
+                                  "from its source to its outlet (15.00,45.00 to 15.00,46.00); leave it out, cut it, "
+                                  "or take a delta's arm to the sea with \"arm: FEATURE\"",
+                          undecided}
+        << QByteArrayList();
+    QTest::newRow("a spur drawn as an arm")
+        << QByteArray("Main | c 1 Main; c 2 Upper; arm: c 4 Spur | 20,45") << 0 << QByteArrayList()
+        << QByteArrayList{"course 10,45 20,45", "course 5,45.5 9.95,45", "arm 15,45 15,46"};
 }
 
 void TestMakeMap::freeEnds()
@@ -102,7 +115,7 @@ void TestMakeMap::freeEnds()
     QTEST(errors, "errors");
     if (run.ExitCode != 0)
         return;
-    QCOMPARE(RecordsOf(folder.filePath("map.txt"), "course "), courses);
+    QCOMPARE(RecordsOf(folder.filePath("map.txt"), {"course ", "arm "}), courses);
 }
 
 void TestMakeMap::mouthMark_data()
@@ -122,7 +135,7 @@ void TestMakeMap::mouthMark()
     QVERIFY(folder.isValid());
     const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary" + mark, "map.txt");
     QCOMPARE(run.ExitCode, 0);
-    QTEST(RecordsOf(folder.filePath("map.txt"), "mouth "), "written");
+    QTEST(RecordsOf(folder.filePath("map.txt"), {"mouth "}), "written");
 }
 
 void TestMakeMap::linesNear_data()
@@ -131,9 +144,9 @@ void TestMakeMap::linesNear_data()
     QTest::addColumn<QString>("km");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("listed");
-    const QByteArray main = "c 1 Main (line 1 of 1): 0 km away, from 10,45 to 20,45\n";
-    const QByteArray upper = "c 2 Upper (line 1 of 1): 3.9 km away, from 5,45.5 to 9.95,45\n";
-    const QByteArray far = "c 3 Far (line 1 of 1): 39.3 km away, from 5,44 to 9.5,45\n";
+    const QByteArray main = "c 1 Main (line 1 of 1): 0 km away, from 10.00,45.00 to 20.00,45.00\n";
+    const QByteArray upper = "c 2 Upper (line 1 of 1): 3.9 km away, from 5.00,45.50 to 9.95,45.00\n";
+    const QByteArray far = "c 3 Far (line 1 of 1): 39.3 km away, from 5.00,44.00 to 9.50,45.00\n";
     QTest::newRow("Main's start: the lines within 20 km, nearest first") << "10,45" << "20" << 0 << main + upper;
     QTest::newRow("within 50 km, the far line too") << "10,45" << "50" << 0 << main + upper + far;
     QTest::newRow("none near") << "-100,-40" << "50" << 0 << QByteArray();

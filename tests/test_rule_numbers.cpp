@@ -105,8 +105,8 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: a course's ends")
         << docs << "within " + Km(CourseEndKm) + " of them, or " + Share(CourseEndShare) + " of the listed length";
     QTest::newRow("docs: the mouth mark")
-        << docs << "mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end, or on the sea or a lake "
-                   "(within " + Km(ShoreToleranceKm) + " of the";
+        << docs << "mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the "
+                   "sea or a lake (within " + Km(ShoreToleranceKm) + " of the";
     QTest::newRow("docs: the drawn length") << docs << "less than " + Share(DrawnLengthShare) + " of the listed length";
     QTest::newRow("docs: a free end")
         << docs << "more than " + Km(MouthEndKm) + " from its mouth mark and " + Km(JoinKm) + " from its other lines";

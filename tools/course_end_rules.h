@@ -15,10 +15,9 @@
 /// CourseEndShare).
 double CourseEndToleranceKm(int listedKm);
 
-/// The length in km of a course, along its points.
-double DrawnKm(const std::vector<TGeoLine> &course);
 
-/// The findings on where the courses begin and end: a course with neither source and outlet
+/// The findings on where the courses begin and end and the way between: a line of a course off
+/// its one path from source to outlet; a course with neither source and outlet
 /// records nor an unsourced one; a course that stops short of its source or its outlet, or draws
 /// too little of the listed length, with no short record to say why; a short record for an end
 /// the course reaches; a mouth mark off the course too far from the outlet, or on land.

@@ -20,6 +20,11 @@ struct TNamedLine {
     TGeoLine Points;
 };
 
+/// A feature as the course table writes it: "c 35 Za", "c 201 \"\"" for an unnamed one.
+std::string FeatureText(char layer, long riverNum, const std::string &name);
+/// A point as a cut in the course table writes it, to hundredths of a degree.
+std::string TablePointText(const TGeoPoint &point);
+
 /// The ends of the course's lines that are neither within MouthEndKm of the mouth nor within
 /// JoinKm of another of its lines: where the course could go on.
 std::vector<TGeoPoint> FreeEnds(const std::vector<TGeoLine> &course, const std::optional<TGeoPoint> &mouth);

@@ -37,6 +37,7 @@ struct TCourseRow {
     std::string GapReason; ///< why the course's lines leave a gap, when they do
     std::vector<std::string> Shortfalls; ///< "upper KM km: REASON" or "lower …": a reach it lacks
     std::vector<TLeftOut> LeftOut;       ///< the lines at its free ends that it does not take
+    std::vector<TFeatureRef> Arms;       ///< its delta's arms to the sea, drawn off its way
     /// "LON,LAT" as the map writes it, where the map marks the river's end when that is not
     /// its mouth of the source table; empty: on the mouth, or no mark when NoMarkReason says why
     std::string Mark;
