@@ -800,8 +800,9 @@ void TestWindowUsability::accessibleNames_data()
     QTest::newRow("help text") << "Memo1" << "Help text" << QString();
     QTest::newRow("map") << "pbMap" << "Map" << QString();
     QTest::newRow("river facts") << "saMapCaption" << "River facts" << QString();
-    // A list view reports no label relation; its own name says what it lists.
-    QTest::newRow("rivers judged") << "lbJudged" << "Rivers judged" << QString();
+    // A list view reports no label relation; its own name says what it lists, as its label does:
+    // outside a quiz every river.
+    QTest::newRow("rivers") << "lbJudged" << "Rivers" << QString();
 }
 
 void TestWindowUsability::accessibleNames()

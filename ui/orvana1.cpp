@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/map/map.h"
+#include "ui/map_pane.h"
 #include "ui/menu_command.h"
 #include "ui/program.h"
 #include "ui/regional_settings.h"
@@ -146,6 +147,8 @@ TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
         if (!control->isHidden())
             FitWidthToText(control);
     }
+    // The keyboard starts on the one button, so that Return starts the quiz.
+    ui->btQuestion->setFocus();
 }
 
 TfOrvana1::~TfOrvana1()
@@ -412,7 +415,7 @@ void TfOrvana1::mHelpMapClick()
     FollowOnMap(Engine);
     // During a quiz the keyboard stays with the question: Return still answers.
     if (fMap)
-        ToggleShown(fMap, Engine.Running() ? TShowFocus::Leave : TShowFocus::Take);
+        ToggleMap(fMap, Engine.Running() ? TShowFocus::Leave : TShowFocus::Take);
 }
 
 void TfOrvana1::btQuestionClick()

@@ -20,6 +20,9 @@ int FitAxis(int start, int length, int availableStart, int availableLength)
 // not be counted in frameGeometry yet.
 void Fit(QWidget *window)
 {
+    // Docked in another window, it stands where that window's layout puts it.
+    if (!window->isWindow())
+        return;
     const QRect frame(window->pos(), window->frameGeometry().size());
     QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
