@@ -405,8 +405,8 @@ void TfOrvana1::mHelpAboutClick()
 {
     QMessageBox::information(this, QStringLiteral("About \"Orvana1\""),
                              QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n"
-                                            "Version %1, April 2020, by the Orvana1 developers")
-                                 .arg(ProgramVersion()));
+                                            "Version %1, %2, by the Orvana1 developers")
+                                 .arg(ProgramVersion(), ProgramReleaseMonth()));
 }
 
 void TfOrvana1::mHelpMapClick()
