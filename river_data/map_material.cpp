@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -19,14 +20,18 @@ public:
     TMapMaterial Parse()
     {
         std::string_view line;
-        while (Reader.NextLine(line)) {
-            Line = line;
-            if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
-                Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
-                     "save the file without it");
-            if (line.empty() || line[0] == '#')
-                continue;
-            ParseRecord();
+        try {
+            while (Reader.NextLine(line)) {
+                Line = line;
+                if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
+                    Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
+                         "save the file without it");
+                if (line.empty() || line[0] == '#')
+                    continue;
+                ParseRecord();
+            }
+        } catch (const std::bad_alloc &) {
+            throw OutOfMemoryError({Reader.Path(), Reader.LineNumber()});
         }
         return std::move(Material);
     }
@@ -268,4 +273,17 @@ std::optional<TShortfall> ParseShortfall(std::string_view text)
 TMapMaterial ReadMapMaterial(const std::string &path)
 {
     return TMapParser(path).Parse();
+}
+
+TMissingReaches MissingReachesOf(const TMapRiver &river)
+{
+    TMissingReaches missing;
+    for (const TShortfall &shortfall : river.Shortfalls) {
+        if (shortfall.End == TShortfall::TEnd::Upper)
+            missing.UpperKm = shortfall.Km;
+        else
+            missing.LowerKm = shortfall.Km;
+    }
+    missing.Gap = !river.GapReason.empty();
+    return missing;
 }

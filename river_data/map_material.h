@@ -57,6 +57,17 @@ struct TMapRiver {
     std::string UnsourcedReason;   ///< why it has no source and outlet; empty when it has them
 };
 
+/// What the map's line of a river lacks: the reach at either end that Natural Earth has no line
+/// for (0 for none), and whether the line leaves a gap.
+struct TMissingReaches {
+    int UpperKm = 0;
+    int LowerKm = 0;
+    bool Gap = false;
+};
+
+/// What the river's course lacks, from its shortfall and gap records.
+TMissingReaches MissingReachesOf(const TMapRiver &river);
+
 /// Everything the map draws: land, lakes, countries and the rivers' courses.
 struct TMapMaterial {
     std::vector<TGeoLine> Land;  ///< rings, filled even-odd

@@ -428,6 +428,14 @@ void TestDataCheck::findings_data()
     QTest::newRow("a course with a gap")
         << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 31.5,1\ncourse 32,1 33,1\n")}} << 1
         << 1 << QByteArrayList{gap};
+    // Land AS1 on both sides of the antimeridian; the first line crosses it, 1° long the short way,
+    // and the second begins 17 km from it that way, 37 km from its long way round.
+    QTest::newRow("a course across the antimeridian")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstCourse("course 179.5,1 -179.5,1\ncourse -179.8,1.15 -179.8,3\n")
+                                      .replace(square, "country Land AS1\nring 179,0 180,0 180,4 179,4\n"
+                                                       "ring -180,0 -179,0 -179,4 -180,4\n")}}
+        << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a course whose lines are 20 km apart")
         << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 31.5,1\ncourse 31.68,1 33,1\n")}}
         << 0 << 1 << QByteArrayList{valid};

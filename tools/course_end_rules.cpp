@@ -1,7 +1,7 @@
 #include "course_end_rules.h"
 
-#include "map_geometry.h"
-#include "ring_shape.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,9 @@ bool HasShortfall(const TMapRiver &river, TShortfall::TEnd end)
 
 class TCourseEndRules {
 public:
-    TCourseEndRules(const TMapMaterial &map, const std::string &mapPath) : Land(map.Land), MapPath(mapPath)
+    TCourseEndRules(const TMapMaterial &map, const TLakeIndex &lakes, const std::string &mapPath)
+        : Land(map.Land), Lakes(lakes), MapPath(mapPath)
     {
-        for (const TGeoLine &lake : map.Lakes)
-            Lakes.emplace_back(std::vector<TGeoLine>{lake});
     }
 
     void Check(const TMapRiver &entry, const TRiver &river)
@@ -88,9 +87,7 @@ private:
                                      KmText(GreatCircleKm(mouth, *entry.Outlet), 0) + " km from its outlet " +
                                      PointText(*entry.Outlet) + ", more than " + KmText(tolerance, 0) + " km");
         const bool onLand = Land.Contains(mouth) && Land.EdgeDistanceKm(mouth, ShoreToleranceKm) > ShoreToleranceKm;
-        const bool onLake = std::any_of(Lakes.begin(), Lakes.end(), [&](const TRingShape &lake) {
-            return lake.DistanceKm(mouth, ShoreToleranceKm) <= ShoreToleranceKm;
-        });
+        const bool onLake = !Lakes.LakesNear(mouth, ShoreToleranceKm).empty();
         if (!onCourse && onLand && !onLake)
             Add(entry.MouthLine, "the mouth mark " + PointText(mouth) + " of " + Quoted(entry.Name) +
                                      " lies on land " + KmText(NearestEndKm(entry.Course, mouth), 0) +
@@ -100,7 +97,7 @@ private:
     void Add(int line, std::string what) { Findings.push_back({MapPath, line, std::move(what)}); }
 
     TRingShape Land;
-    std::vector<TRingShape> Lakes;
+    const TLakeIndex &Lakes;
     const std::string &MapPath;
 };
 
@@ -121,12 +118,13 @@ double DrawnKm(const std::vector<TGeoLine> &course)
     return km;
 }
 
-TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const std::string &mapPath)
+TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
+                          const std::string &mapPath)
 {
     std::map<std::string, const TMapRiver *> entries;
     for (const TMapRiver &river : map.Rivers)
         entries.emplace(river.Name, &river);
-    TCourseEndRules rules(map, mapPath);
+    TCourseEndRules rules(map, lakes, mapPath);
     for (const TRiver &river : material.Rivers) {
         const auto entry = entries.find(river.Name);
         if (entry != entries.end())

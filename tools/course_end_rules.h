@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finding.h"
+#include "map_geometry/lake_index.h"
 #include "material_rules.h"
 
 #include "river_data/map_material.h"
@@ -27,4 +28,5 @@ double DrawnKm(const std::vector<TGeoLine> &course);
 /// records nor an unsourced one; a course that stops short of its source or its outlet, or draws
 /// too little of the listed length, with no short record to say why; a short record for an end
 /// the course reaches; a mouth mark off the course too far from the outlet, or on land.
-TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const std::string &mapPath);
+TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
+                          const std::string &mapPath);

@@ -1,6 +1,6 @@
 #include "course_ends.h"
 
-#include "tools/map_geometry.h"
+#include "map_geometry/map_geometry.h"
 
 #include "river_data/data_error.h"
 

@@ -8,7 +8,7 @@
 #include "simplify.h"
 #include "tables.h"
 
-#include "tools/map_geometry.h"
+#include "map_geometry/map_geometry.h"
 
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"

@@ -75,9 +75,7 @@ TRiverPath RiverPath(const TMapRiver &river)
         anchor.Add(*path.Source);
     }
     path.Anchor = anchor.Get();
-    for (const TShortfall &shortfall : river.Shortfalls)
-        (shortfall.End == TShortfall::TEnd::Upper ? path.Missing.UpperKm : path.Missing.LowerKm) = shortfall.Km;
-    path.Missing.Gap = !river.GapReason.empty();
+    path.Missing = MissingReachesOf(river);
     return path;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "quiz/review.h"
 #include "river_data/map_material.h"
 
 #include <QPainterPath>
