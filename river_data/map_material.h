@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,3 +82,8 @@ struct TMapMaterial {
 /// TInputOutputError when it cannot be read and TDataError with the file and line (and column
 /// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);
+
+/// As ReadMapMaterial, but looks at the flag between records and gives up once it is set:
+/// then nothing. Another thread may set it.
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped,
+                                                  const std::string &path = MapFilePath);
