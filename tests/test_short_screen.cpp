@@ -1,4 +1,5 @@
 #include "main_window_access.h"
+#include "offscreen_screens.h"
 
 #include "ui/map/map.h"
 #include "ui/orvana1.h"
@@ -6,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,17 +54,10 @@ void TestShortScreen::mapStaysBelowTheQuestion()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    const QTemporaryDir folder;
+    if (!UseOffscreenScreens(folder, QStringLiteral(R"({"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 720,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0})")))
         return 1;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0,
-        "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
     QApplication application(argc, argv);
     TestShortScreen test;
     return QTest::qExec(&test, argc, argv);
