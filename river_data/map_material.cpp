@@ -64,6 +64,8 @@ private:
             StartRiver(ParseName(rest, "river"));
         else if (keyword == "course")
             AddCourse(restAt);
+        else if (keyword == "arm")
+            AddArm(restAt);
         else if (keyword == "mouth")
             SetPoint(restAt, "mouth", &TMapRiver::Mouth, &TMapRiver::MouthLine);
         else if (keyword == "no-course")
@@ -80,7 +82,7 @@ private:
             AddShortfall(rest);
         else
             Fail("unknown record \"" + std::string(keyword) +
-                 "\" (expected land, lake, country, ring, river, course, gap, short, source, outlet, unsourced, mouth or "
+                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, unsourced, mouth or "
                  "no-course)");
     }
 
@@ -134,6 +136,15 @@ private:
         if (!river.NoCourseReason.empty())
             Fail("a course for a river that has no course");
         river.Course.push_back(ParsePoints(at, 2));
+        river.CourseLines.push_back(Reader.LineNumber());
+    }
+
+    void AddArm(std::size_t at)
+    {
+        TMapRiver &river = CurrentRiver("arm");
+        if (river.Course.empty())
+            Fail("an arm before the river's course");
+        river.Arms.push_back(ParsePoints(at, 2));
     }
 
     /// A record of one point that a river has at most once.

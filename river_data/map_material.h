@@ -43,6 +43,9 @@ std::optional<TShortfall> ParseShortfall(std::string_view text);
 struct TMapRiver {
     std::string Name;
     std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
+    std::vector<int> CourseLines;   ///< the line of the file of each of Course's lines
+    /// The arms of its delta to the sea: drawn, but no part of its way from source to outlet.
+    std::vector<TGeoLine> Arms;
     std::optional<TGeoPoint> Mouth; ///< where the map marks its end, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
     int Line = 0;                   ///< the line of the file that names it

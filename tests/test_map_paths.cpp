@@ -142,9 +142,13 @@ void TestMapPaths::courseAndMouthAnchorTheView()
     material.Rivers[4].Source = TGeoPoint{-5, -5};
     material.Rivers[4].Shortfalls = {{TShortfall::TEnd::Upper, 180, "no line"}, {TShortfall::TEnd::Lower, 60, "sea"}};
     material.Rivers[4].GapReason = "between";
+    // A delta's arm is drawn apart from the course, and the view holds it too.
+    material.Rivers[0].Arms = {{{10, 5}, {12, 7}}};
     const TMapPaths paths = BuildMapPaths(material);
-    // A course along a meridian has no width, yet anchors the view.
-    QCOMPARE(paths.Rivers.at("Straight").Anchor, std::optional<QRectF>(QRectF(QPointF(10, -6), QPointF(10, 0))));
+    // A course along a meridian has no width, yet anchors the view; with its arm, the view spans both.
+    QCOMPARE(paths.Rivers.at("Straight").Anchor, std::optional<QRectF>(QRectF(QPointF(10, -7), QPointF(12, 0))));
+    QCOMPARE(paths.Rivers.at("Straight").Arms.boundingRect(), QRectF(QPointF(10, -7), QPointF(12, -5)));
+    QCOMPARE(paths.Rivers.at("Straight").Course.boundingRect(), QRectF(QPointF(10, -5), QPointF(10, 0)));
     QCOMPARE(paths.Rivers.at("Mouth only").Anchor, std::optional<QRectF>(QRectF(QPointF(30, 20), QPointF(30, 20))));
     QVERIFY(paths.Rivers.at("Mouth only").Course.isEmpty());
     QVERIFY(!paths.Rivers.at("Nothing").Anchor);

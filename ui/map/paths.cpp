@@ -64,6 +64,10 @@ TRiverPath RiverPath(const TMapRiver &river)
         path.CoarseCourse.addPolygon(Coarsened(course, CoarseTolerance, false));
         anchor.Add(line);
     }
+    for (const TGeoLine &arm : river.Arms) {
+        path.Arms.addPolygon(Projected(arm));
+        anchor.Add(arm);
+    }
     // Without a course, the river is placed by where it rises and ends.
     const bool courseless = path.Course.isEmpty();
     if (const std::optional<TGeoPoint> mouth = river.Mouth ? river.Mouth : courseless ? river.Outlet : std::nullopt) {

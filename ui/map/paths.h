@@ -53,6 +53,7 @@ struct TCountryPath {
 struct TRiverPath {
     QPainterPath Course;            ///< empty when the map data have no course
     QPainterPath CoarseCourse;      ///< the course coarsened by CoarseTolerance
+    QPainterPath Arms;              ///< its delta's arms, drawn thinner than the course
     /// The mouth mark; for a river without a course, its outlet when the material marks no mouth.
     std::optional<QPointF> Mouth;
     /// Where a river without a course rises; a course shows it by its start.

@@ -501,8 +501,10 @@ void TMapView::PaintMap(QPainter &painter) const
 
     painter.setPen(CosmeticPen(colours.Network, 1, ratio));
     for (const TRiverPath &river : Ground->Network) {
-        if (river.Anchor && Intersection(*river.Anchor, visible))
+        if (river.Anchor && Intersection(*river.Anchor, visible)) {
             painter.drawPath(coarse ? river.CoarseCourse : river.Course);
+            painter.drawPath(river.Arms);
+        }
     }
 
     if (!Missed.empty()) {
@@ -518,6 +520,9 @@ void TMapView::PaintMap(QPainter &painter) const
         painter.drawPath(IntoRiver->Course);
     }
     if (River) {
+        // A delta's arms thinner, so that the main stem stands out from them.
+        painter.setPen(CosmeticPen(colours.Course, 1.25, ratio));
+        painter.drawPath(River->Arms);
         painter.setPen(CosmeticPen(colours.Course, 2.5, ratio));
         painter.drawPath(River->Course);
         painter.resetTransform();
