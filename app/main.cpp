@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "ui/help.h"
 #include "ui/map/map.h"
+#include "ui/map_pane.h"
 #include "ui/orvana1.h"
 #include "ui/program.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
     auto mapWindow = std::make_unique<TfMap>(mainWindow.get());
     fMap = mapWindow.get();
     mapWindow->SetRoundDraws(mainWindow->MapRoundDraws());
+    // Where the compositor would lay the map over the question and keep the keyboard there.
+    if (WindowsPlacedByCompositor())
+        DockMap(mainWindow.get(), mapWindow.get());
 
     mainWindow->show();
     return application.exec();
