@@ -280,6 +280,8 @@ void TestMapRoundWindow::VerifyNothingGivenAway(const TAsked &asked, int number)
     QTRY_VERIFY(!List()->currentItem());
     if (asked.Kind == TKind::NameDrawn) {
         QCOMPARE(Caption(), QStringLiteral("Question %1 of 10: Which river is drawn?").arg(number));
+        // The list, which has the keyboard, tells a screen reader the question.
+        QCOMPARE(List()->accessibleDescription(), question);
     } else {
         // The pointing questions name their river, and nothing singles out its line.
         QVERIFY(!View()->ShownRiver());
@@ -380,6 +382,9 @@ void TestMapRoundWindow::playsARound()
                               .arg(success));
         QVERIFY(seen.empty());
         QCOMPARE(Step()->text(), QStringLiteral("Next question"));
+        // Where the keyboard now is, a screen reader hears the verdict and the score.
+        QCOMPARE(QApplication::focusWidget(), Step());
+        QCOMPARE(Step()->accessibleDescription(), caption + u' ' + Score().replace(u'\n', u' '));
         QTest::mouseClick(Step(), Qt::LeftButton);
     }
     for (const char *outcome : {"on the course", "on the sea", "on another river", "at the end", "not at the end",

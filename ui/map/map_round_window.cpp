@@ -99,6 +99,9 @@ void TfMap::AskQuestion()
                                   .arg(Round->Total())
                                   .arg(text));
     ui->btRoundStep->setText(QStringLiteral("Answer"));
+    ui->btRoundStep->setAccessibleDescription(QString());
+    // What a screen reader says where the keyboard goes: the question, on the list or the map.
+    ui->lbJudged->setAccessibleDescription(naming ? text : QString());
     ShowRoundScore();
     if (naming)
         ui->lbJudged->setFocus();
@@ -185,10 +188,14 @@ void TfMap::ShowVerdict(const TMapVerdict &verdict, const std::optional<QPointF>
         ui->pbMap->SetNote(QPointF(verdict.PointedNear.X, verdict.PointedNear.Y),
                            QStringLiteral("That is the %1.").arg(FromUtf8(verdict.PointedRiver)));
     ui->laMapCaption->setText(FromUtf8(verdict.Text));
+    ui->lbJudged->setAccessibleDescription(QString());
     ShowRoundScore();
     if (verdict.RoundOver)
         return FinishRound();
     ui->btRoundStep->setText(QStringLiteral("Next question"));
+    // The keyboard goes to the button, where a screen reader says the verdict and the score.
+    ui->btRoundStep->setAccessibleDescription(FromUtf8(verdict.Text) + u' ' +
+                                              ui->laMapScore->text().replace(u'\n', u' '));
     ui->btRoundStep->setFocus();
 }
 
@@ -220,6 +227,7 @@ void TfMap::EndRound()
     ui->pbMap->SetNote(QPointF(), QString());
     ui->edRiverName->hide();
     ui->lbJudged->setEnabled(true);
+    ui->lbJudged->setAccessibleDescription(QString());
     ShowAtlasRivers();
     OfferRound();
     ShowChosen();
