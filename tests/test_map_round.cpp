@@ -169,8 +169,10 @@ private slots:
                                        << "Right. That is the Río Seco.";
         QTest::newRow("without the accent") << "Río Seco" << "Rio Seco" << TVerdictKind::CorrectAfterFolding
                                             << "Right. That is the Río Seco, so spelled.";
-        QTest::newRow("another accent") << "Río Seco" << "Rìo Seco" << TVerdictKind::False
-                                        << "False. That is the Río Seco, not Rìo Seco.";
+        QTest::newRow("another accent of the table") << "Paraná" << "Paranà" << TVerdictKind::CorrectAfterFolding
+                                                     << "Right. That is the Paraná, so spelled.";
+        QTest::newRow("an accent the table has not") << "Río Seco" << "Rìo Seco" << TVerdictKind::False
+                                                     << "False. That is the Río Seco, not Rìo Seco.";
         QTest::newRow("capitals with their accent") << "Río Seco" << "RÍO SECO" << TVerdictKind::CorrectAfterFolding
                                                     << "Right. That is the Río Seco, so spelled.";
         QTest::newRow("small letters") << "Main River" << "main river" << TVerdictKind::CorrectAfterFolding
