@@ -199,7 +199,7 @@ void TfMap::ShowChosen()
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ui->laMapCaption->setText(RiverCaption(entry.River, LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                              CaptionNotes(scene.Into, CountryAnswerText(answer)));
+                              CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(answer)));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const
