@@ -51,9 +51,10 @@ public:
         const bool reachesBoth = entry.Source && entry.Outlet &&
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
-        const TCoursePath path =
-            FindCoursePath(entry.Course, HasShortfall(entry, TShortfall::TEnd::Upper) ? std::nullopt : entry.Source,
-                           HasShortfall(entry, TShortfall::TEnd::Lower) ? std::nullopt : entry.Outlet, &Lakes);
+        const TCoursePath path = FindCoursePath(entry.Course,
+                                                {entry.Source, entry.Outlet, HasShortfall(entry, TShortfall::TEnd::Upper),
+                                                 HasShortfall(entry, TShortfall::TEnd::Lower)},
+                                                &Lakes);
         CheckStrays(entry, path);
         const double drawn = path.Km;
         if (drawn < DrawnLengthShare * river.LengthKm && entry.Shortfalls.empty() && !reachesBoth)
