@@ -299,13 +299,7 @@ TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRo
     TPathEnds ends;
     if (source.UnsourcedReason.empty())
         ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
-    TCoursePath path = FindCoursePath(course.Lines, ends, &lakes);
-    if (getenv("DBG30") && row.River == getenv("DBG30")) {
-        for (std::size_t i = 0; i < course.Lines.size(); ++i)
-            fprintf(stderr, "line %zu %s: %s -> %s (%zu)\n", i, FeatureText(course.Taken[i]->Layer, course.Taken[i]->RiverNum, course.Taken[i]->Name).c_str(), TablePointText(course.Lines[i].front()).c_str(), TablePointText(course.Lines[i].back()).c_str(), course.Lines[i].size());
-        for (auto &st : path.Stretches) fprintf(stderr, "path %zu %zu..%zu %.0f\n", st.Line, st.From, st.To, st.Km);
-    }
-    return path;
+    return FindCoursePath(course.Lines, ends, &lakes);
 }
 
 /// The lines of a course off its way from source to outlet, each an error at the row.
