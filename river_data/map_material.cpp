@@ -17,11 +17,14 @@ class TMapParser {
 public:
     explicit TMapParser(const std::string &path) : Reader(NormalisePath(path)) {}
 
-    TMapMaterial Parse()
+    /// The material; nothing once the flag, when there is one, is set.
+    std::optional<TMapMaterial> Parse(const std::atomic<bool> *stopped)
     {
         std::string_view line;
         try {
             while (Reader.NextLine(line)) {
+                if (stopped && stopped->load(std::memory_order_relaxed))
+                    return std::nullopt;
                 Line = line;
                 if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
                     Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
@@ -283,7 +286,12 @@ std::optional<TShortfall> ParseShortfall(std::string_view text)
 
 TMapMaterial ReadMapMaterial(const std::string &path)
 {
-    return TMapParser(path).Parse();
+    return *TMapParser(path).Parse(nullptr);
+}
+
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped, const std::string &path)
+{
+    return TMapParser(path).Parse(&stopped);
 }
 
 TMissingReaches MissingReachesOf(const TMapRiver &river)

@@ -31,6 +31,8 @@ private slots:
     void badLines_data();
     void badLines();
     void missingFile();
+    void givenUpOnTheFlag_data();
+    void givenUpOnTheFlag();
     void shippedMapReads();
 };
 
@@ -218,6 +220,34 @@ void TestMapMaterial::missingFile()
         QFAIL("a missing file read");
     } catch (const TInputOutputError &error) {
         QCOMPARE(error.Message(), std::string("File not found"));
+    }
+}
+
+void TestMapMaterial::givenUpOnTheFlag_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("not set: the whole map") << "map/small.txt" << false << true;
+    QTest::newRow("set: nothing") << "map/small.txt" << true << false;
+    // Given up before its first record, a broken file reports nothing.
+    QTest::newRow("set, on a broken file: nothing, and no error")
+        << "map_broken/unknown_record/data/map.txt" << true << false;
+}
+
+void TestMapMaterial::givenUpOnTheFlag()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, stopped);
+    QFETCH(bool, read);
+    const std::atomic<bool> flag(stopped);
+    const std::optional<TMapMaterial> map = ReadMapMaterialUnless(flag, Fixture(file).toStdString());
+    QCOMPARE(map.has_value(), read);
+    if (read) {
+        const TMapMaterial whole = ReadMapMaterial(Fixture(file).toStdString());
+        QCOMPARE(map->Land.size(), whole.Land.size());
+        QCOMPARE(map->Countries.size(), whole.Countries.size());
+        QCOMPARE(map->Rivers.size(), whole.Rivers.size());
     }
 }
 

@@ -163,6 +163,21 @@ void TestMapPaths::courseAndMouthAnchorTheView()
     QCOMPARE(sourced.Missing.UpperKm, 180);
     QCOMPARE(sourced.Missing.LowerKm, 60);
     QVERIFY(sourced.Missing.Gap);
+
+    // The ground holds every course without its name, in the order of the names; a view is
+    // handed by name only the rivers named, of those the map has.
+    QCOMPARE(paths.Ground->Network.size(), paths.Rivers.size());
+    auto network = paths.Ground->Network.begin();
+    for (const auto &[name, path] : paths.Rivers)
+        QCOMPARE(network++->Course, path.Course);
+    const TNamedRivers named = RiversNamed(paths, {"Placed", "Not on the map", "Straight"});
+    QCOMPARE(named.size(), std::size_t(2));
+    QCOMPARE(named.at("Straight").Anchor, paths.Rivers.at("Straight").Anchor);
+    QCOMPARE(named.at("Placed").Mouth, placed.Mouth);
+
+    // Given up, nothing is built.
+    const std::atomic<bool> stopped(true);
+    QVERIFY(!BuildMapPathsUnless(material, stopped));
 }
 
 

@@ -4,20 +4,13 @@
 #include "tables.h"
 
 #include "map_geometry/course_path.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
 
 #include <string>
 #include <vector>
-
-/// How near, in km, a line must come to the end of a course where a short record says a reach
-/// is missing for the record to answer for it, when it reaches nearer the source or outlet than
-/// that end by more than ShortfallGainKm. A line that joins the course anywhere (within JoinKm)
-/// counts too: a headstream the course should run up may join below its end.
-constexpr double ShortfallNearKm = 15;
-/// How much nearer, in km, such a line must reach: more than the map's simplification moves an end.
-constexpr double ShortfallGainKm = 5;
 
 /// A line of the layers, not in the course, that may draw a reach a short record says Natural
 /// Earth lacks.

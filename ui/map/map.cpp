@@ -1,7 +1,7 @@
 #include "ui/map/map.h"
 
 #include "quiz/flows_into.h"
-#include "quiz/quiz_cycle.h"
+#include "quiz/review.h"
 #include "river_data/map_material.h"
 #include "ui/escape_key.h"
 #include "ui/first_show.h"
@@ -20,10 +20,9 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 TfMap *fMap = nullptr;
@@ -36,6 +35,17 @@ constexpr int FrameAllowance = 34;
 
 // The list's designed width, which most rivers' entries fit.
 constexpr int DesignedListWidth = 180;
+
+// Up to the first full stop that ends a sentence, or the first line, the heading of a river's
+// facts.
+QString FirstSentence(const QString &text)
+{
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const qsizetype stop = text.indexOf(QLatin1String(". "));
+    if (stop >= 0 && (lineEnd < 0 || stop < lineEnd))
+        return text.left(stop + 1);
+    return lineEnd < 0 ? text : text.left(lineEnd);
+}
 
 } // namespace
 
@@ -53,13 +63,21 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    KeepOnScreen(this);
+    // On a short screen it stays below the question rather than moving up over it.
+    KeepOnScreen(this, TScreenFit::ShortenThenMove);
     OnFirstShow(this, [this] { LoadMaterial(); });
     PolishWhenFirstShown(this);
-    ui->laMapCaption->setText(WorldCaption());
+    ShowCaption(WorldCaption());
+    NameList(false);
     // The chosen river is the selected one: the list given the focus makes its first entry
-    // current without choosing it.
-    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, &TfMap::ShowChosen);
+    // current without choosing it. A screen reader may select an entry without making it
+    // current; the keys go on from there.
+    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+        if (!selected.isEmpty() && ui->lbJudged->currentItem() != selected.constFirst())
+            ui->lbJudged->setCurrentItem(selected.constFirst());
+        ShowChosen();
+    });
     // Nor is any entry left current then, so that the first arrow key chooses the first river.
     // Checked once the event is done: a click, too, makes the entry current before selecting it.
     connect(ui->lbJudged, &QListWidget::currentItemChanged, this, [this] {
@@ -72,19 +90,23 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
             Qt::QueuedConnection);
     });
     connect(ui->pbMap, &TMapView::RiverClicked, this, &TfMap::ChooseRiver);
+    connect(&Reading, &QFutureWatcher<TMapReading>::finished, this, &TfMap::MaterialRead);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
     PressOnReturn(ui->btClose);
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
+    setFocusProxy(ui->lbJudged);
     ui->lbJudged->setFocus();
-    RingWhenFocused(ui->lbJudged);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->lbJudged, ui->pbMap, ui->laMapCaption})
+        RingWhenFocused(part);
 }
 
 TfMap::~TfMap()
 {
-    // The reader writes into this window's fields; it cannot be stopped halfway.
-    if (Reading)
-        Reading->wait();
+    // The reading writes nothing of this window's, so nothing waits for it: it stops at its
+    // next record or shape, and its result is dropped.
+    if (ReadingGivenUp)
+        *ReadingGivenUp = true;
     if (fMap == this)
         fMap = nullptr;
 }
@@ -96,6 +118,10 @@ bool TfMap::event(QEvent *event)
     // nothing the main window first shows uses it.
     if (event->type() == QEvent::Polish)
         setFont(QuizFont(font(), 15));
+    // Coming back to the window, the user lands where a river is chosen, wherever the
+    // keyboard was when they left.
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        ui->lbJudged->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -108,30 +134,26 @@ void TfMap::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TfMap::FollowQuiz(const TQuiz &quiz)
+void TfMap::FollowAtlas(TAtlas atlas)
 {
-    LengthUnit = quiz.LengthUnit();
-    if (ListBuilt && quiz.Review() == Review && quiz.Running() == QuizRunning) {
+    // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
+    const bool sameList = ListBuilt && atlas.Entries == Atlas.Entries && atlas.QuizRunning == Atlas.QuizRunning;
+    Atlas = std::move(atlas);
+    if (sameList) {
         ShowChosen();
         return;
     }
     ListBuilt = true;
-    Review = quiz.Review();
-    QuizRunning = quiz.Running();
-    // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
-    Atlas = AtlasOf(quiz);
-    std::set<std::string> names;
     const QSignalBlocker quiet(ui->lbJudged);
     ui->lbJudged->clear();
-    for (const TAtlasEntry &entry : Atlas) {
-        names.insert(entry.River.Name);
+    for (const TAtlasEntry &entry : Atlas.Entries)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
-    }
-    ui->pbMap->SetNameable(std::move(names), !QuizRunning);
-    ui->laJudged->setText(QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
+    ShowAtlasRivers();
+    NameList(Atlas.QuizRunning);
     if (isVisible())
         FitJudgedList();
-    ui->lbJudged->setCurrentRow(static_cast<int>(Review.size()) - 1);
+    const std::optional<std::size_t> last = Atlas.LastJudged();
+    ui->lbJudged->setCurrentRow(last ? static_cast<int>(*last) : -1);
     ShowChosen();
 }
 
@@ -140,19 +162,21 @@ void TfMap::LoadMaterial()
     ui->pbMap->hide();
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
-    Reading.reset(QThread::create([this] { Read = Reader(); }));
-    // Delivered on the window's thread once the reader is done with Read.
-    connect(Reading.get(), &QThread::finished, this, &TfMap::MaterialRead);
-    Reading->start();
+    ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
+    Reading.setFuture(QtConcurrent::run(
+        [reader = Reader, listed = Atlas.Listed, givenUp = ReadingGivenUp] { return reader(listed, *givenUp); }));
 }
 
 void TfMap::MaterialRead()
 {
-    if (!Read.Paths) {
-        ShowMaterialError(Read.Place, Read.Message);
+    const TMapReading read = Reading.result();
+    if (read.GivenUp)
+        return;
+    if (!read.Paths) {
+        ShowMaterialError(read.Place, read.Message);
         return;
     }
-    Paths = std::move(Read.Paths);
+    Paths = read.Paths;
     ui->laMapMessage->hide();
     ui->pbMap->show();
     Courses.clear();
@@ -160,9 +184,15 @@ void TfMap::MaterialRead()
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
-    ui->pbMap->SetPaths(Paths);
+    ui->pbMap->SetGround(Paths->Ground);
+    ShowAtlasRivers();
     FitJudgedList();
     ShowChosen();
+}
+
+void TfMap::ShowAtlasRivers()
+{
+    ui->pbMap->SetRivers(Paths ? RiversNamed(*Paths, Atlas.Names()) : TNamedRivers(), !Atlas.QuizRunning);
 }
 
 void TfMap::ShowMaterialError(const std::string &place, const std::string &message)
@@ -177,35 +207,48 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
 
 void TfMap::ShowChosen()
 {
-    const QListWidgetItem *current = ui->lbJudged->currentItem();
-    const int row = current && current->isSelected() ? ui->lbJudged->row(current) : -1;
-    if (row < 0 || static_cast<std::size_t>(row) >= Atlas.size()) {
+    const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+    const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
+    if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
         ui->pbMap->ShowWorld();
-        ui->laMapCaption->setText(WorldCaption());
+        ShowCaption(WorldCaption());
         return;
     }
-    const TAtlasEntry &entry = Atlas[static_cast<std::size_t>(row)];
+    const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
     TRiverScene scene;
     scene.Name = entry.River.Name;
     scene.Basin = entry.River.Countries;
     if (const std::string into = RiverFlowedInto(entry.River.Outflow, AtlasCourses()); into != scene.Name)
         scene.Into = into;
-    TCountryAnswer answer;
-    if (entry.Judged)
-        answer = CountryAnswerOf(*entry.Judged, entry.River);
-    scene.WronglyTicked = answer.WronglyTicked;
-    scene.Missed = answer.Missed;
+    scene.WronglyTicked = entry.Answer.WronglyTicked;
+    scene.Missed = entry.Answer.Missed;
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
-    ui->laMapCaption->setText(RiverCaption(entry.River, LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                              CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(answer)));
+    ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
+}
+
+void TfMap::NameList(bool quizRunning)
+{
+    // A screen reader names the list as the label over it does.
+    const QString name = quizRunning ? QStringLiteral("Rivers judged") : QStringLiteral("Rivers");
+    ui->laJudged->setText(name + u':');
+    ui->lbJudged->setAccessibleName(name);
+}
+
+void TfMap::ShowCaption(const QString &caption)
+{
+    ui->laMapCaption->setText(caption);
+    // A screen reader says what the picture shows in the caption's words, and reads the rest
+    // in the facts.
+    ui->pbMap->setAccessibleDescription(FirstSentence(caption));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const
 {
     std::vector<std::string> names;
-    for (const TAtlasEntry &entry : Atlas) {
+    for (const TAtlasEntry &entry : Atlas.Entries) {
         if (std::binary_search(Courses.begin(), Courses.end(), entry.River.Name))
             names.push_back(entry.River.Name);
     }
@@ -214,8 +257,8 @@ std::vector<std::string> TfMap::AtlasCourses() const
 
 void TfMap::ChooseRiver(const std::string &name)
 {
-    for (std::size_t row = 0; row < Atlas.size(); ++row) {
-        if (Atlas[row].River.Name == name)
+    for (std::size_t row = 0; row < Atlas.Entries.size(); ++row) {
+        if (Atlas.Entries[row].River.Name == name)
             return ui->lbJudged->setCurrentRow(static_cast<int>(row));
     }
 }

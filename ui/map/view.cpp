@@ -4,6 +4,7 @@
 #include "ui/map/pointing.h"
 #include "ui/map/projection.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,7 +20,13 @@
 
 namespace {
 
-const QString WorldDescription = QStringLiteral("The world");
+// Qt would announce the view as a filler; it is a picture, described by its window.
+QAccessibleInterface *ImageInterface(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<TMapView *>(object))
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    return nullptr;
+}
 
 // The map's colours. Water, basin and course carry meaning and have their own colours, in a
 // lighter or darker set as the palette is light or dark; the rest come from the palette.
@@ -123,8 +130,10 @@ void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &vi
         const bool cutFirst = !coarse && !cut.contains(shape.Bounds);
         if (shape.Path.isEmpty()) {
             // A shape of one ring.
-            painter.drawPolygon(cutFirst ? CutToRectangle(shape.Ring, cut) : coarse ? shape.CoarseRing : shape.Ring,
-                                Qt::OddEvenFill);
+            if (cutFirst)
+                painter.drawPolygon(CutToRectangle(shape.Ring, cut), Qt::OddEvenFill);
+            else
+                painter.drawPolygon(coarse ? shape.CoarseRing : shape.Ring, Qt::OddEvenFill);
             continue;
         }
         const QPainterPath &path = coarse ? shape.Coarse : shape.Path;
@@ -159,7 +168,8 @@ void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &c
         DrawShapes(painter, country->Shapes, visible, coarse);
 }
 
-// A small key to the shading of the learner's answer, in the top left corner.
+// A small key to the shading of the learner's answer, in the corner where it covers least of the
+// countries it explains.
 void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QSizeF &widget,
                  const std::vector<QRectF> &explained)
 {
@@ -208,20 +218,26 @@ TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView()), Show
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 80);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(WorldDescription);
+    static const bool announced = [] {
+        QAccessible::installFactory(ImageInterface);
+        return true;
+    }();
+    (void)announced;
 }
 
-void TMapView::SetPaths(std::shared_ptr<const TMapPaths> paths)
+void TMapView::SetGround(std::shared_ptr<const TMapGround> ground)
 {
-    Paths = std::move(paths);
+    Ground = std::move(ground);
     Frame();
     Changed();
 }
 
-void TMapView::SetNameable(std::set<std::string> rivers, bool clickable)
+void TMapView::SetRivers(TNamedRivers rivers, bool clickable)
 {
-    Nameable = std::move(rivers);
+    Named = std::move(rivers);
     Clickable = clickable;
+    Frame();
+    Changed();
 }
 
 void TMapView::ShowWorld()
@@ -241,8 +257,8 @@ std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std
 {
     std::vector<const TCountryPath *> countries;
     for (const std::string &name : names) {
-        const auto country = Paths->Countries.find(name);
-        if (country != Paths->Countries.end())
+        const auto country = Ground->Countries.find(name);
+        if (country != Ground->Countries.end())
             countries.push_back(&country->second);
     }
     return countries;
@@ -256,12 +272,12 @@ void TMapView::Frame()
     Wrong.clear();
     Missed.clear();
     std::vector<QRectF> parts;
-    if (Paths && !Scene.Name.empty()) {
-        const auto river = Paths->Rivers.find(Scene.Name);
-        if (river != Paths->Rivers.end())
+    if (Ground && !Scene.Name.empty()) {
+        const auto river = Named.find(Scene.Name);
+        if (river != Named.end())
             River = &river->second;
-        const auto into = Paths->Rivers.find(Scene.Into);
-        if (into != Paths->Rivers.end() && !into->second.Course.isEmpty())
+        const auto into = Named.find(Scene.Into);
+        if (into != Named.end() && !into->second.Course.isEmpty())
             IntoRiver = &into->second;
         Basin = CountriesNamed(Scene.Basin);
         Wrong = CountriesNamed(Scene.WronglyTicked);
@@ -273,7 +289,6 @@ void TMapView::Frame()
     }
     if (Scene.Name.empty()) {
         Framed = WorldView();
-        setAccessibleDescription(WorldDescription);
     } else {
         // A country ticked wrongly is framed with the river, so that the mistake is seen beside
         // it: its largest part, the far ones (islands, overseas land) left out.
@@ -286,7 +301,6 @@ void TMapView::Frame()
                 anchor = Union(*anchor, largest->Bounds);
         }
         Framed = FrameView(anchor, parts);
-        setAccessibleDescription(QString::fromStdString(Scene.Name) + QStringLiteral(" and its basin"));
     }
     SetView(Framed);
 }
@@ -334,11 +348,11 @@ bool TMapView::event(QEvent *event)
 
 QString TMapView::NameAt(const QPoint &point) const
 {
-    if (!Paths)
+    if (!Ground)
         return QString();
-    std::string name = RiverNear(*Paths, Nameable, PlaneToWidget, point, PointingReach);
+    std::string name = RiverNear(Named, PlaneToWidget, point, PointingReach);
     if (name.empty())
-        name = CountryAt(*Paths, PlaneToWidget.inverted().map(QPointF(point)));
+        name = CountryAt(*Ground, PlaneToWidget.inverted().map(QPointF(point)));
     return QString::fromStdString(name);
 }
 
@@ -380,8 +394,9 @@ void TMapView::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     if (Dragging || !Clickable)
         return;
-    const std::string river = Paths ? RiverNear(*Paths, Nameable, PlaneToWidget, event->position(), PointingReach)
-                                    : std::string();
+    if (!Ground)
+        return;
+    const std::string river = RiverNear(Named, PlaneToWidget, event->position(), PointingReach);
     if (!river.empty())
         emit RiverClicked(river);
 }
@@ -453,7 +468,7 @@ void TMapView::PaintMap(QPainter &painter) const
 {
     const TMapColours colours = MapColours(palette());
     painter.fillRect(rect(), colours.Water);
-    if (!Paths)
+    if (!Ground)
         return;
     const double ratio = devicePixelRatioF();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -463,7 +478,7 @@ void TMapView::PaintMap(QPainter &painter) const
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.Land);
-    DrawShapes(painter, Paths->Land, visible, coarse);
+    DrawShapes(painter, Ground->Land, visible, coarse);
     painter.setBrush(colours.Basin);
     DrawCountries(painter, Basin, visible, coarse);
     painter.setBrush(colours.Wrong);
@@ -478,17 +493,17 @@ void TMapView::PaintMap(QPainter &painter) const
         DrawCountries(painter, Wrong, visible, coarse);
     }
     painter.setBrush(colours.Water);
-    DrawShapes(painter, Paths->Lakes, visible, coarse);
+    DrawShapes(painter, Ground->Lakes, visible, coarse);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(CosmeticPen(colours.Border, 1, ratio));
-    for (const auto &[name, country] : Paths->Countries) {
+    for (const auto &[name, country] : Ground->Countries) {
         if (country.Bounds.intersects(visible))
             DrawShapes(painter, country.Shapes, visible, coarse);
     }
 
     painter.setPen(CosmeticPen(colours.Network, 1, ratio));
-    for (const auto &[name, river] : Paths->Rivers) {
+    for (const TRiverPath &river : Ground->Network) {
         if (river.Anchor && Intersection(*river.Anchor, visible)) {
             painter.drawPath(coarse ? river.CoarseCourse : river.Course);
             painter.drawPath(river.Arms);
