@@ -81,7 +81,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("help: a course's ends")
         << help << "within " + Km(CourseEndKm) + " of both, or " + Share(CourseEndShare) + " of the listed length";
     QTest::newRow("help: the mouth mark")
-        << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end, or on the sea or a "
+        << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the sea or a "
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
 
