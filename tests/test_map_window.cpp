@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -193,6 +194,8 @@ private:
     TMapView *View() const;
     /// Where the place lies in the view.
     QPoint At(double lon, double lat) const;
+    /// What the tooltip shows, rendered, when pointing at the place: "" for none.
+    QString TooltipAt(double lon, double lat);
     /// Everything the window names at this moment: list entries, the caption's first line, the
     /// map's description, and what pointing at every fixture course names.
     QStringList NamedRivers() const;
@@ -734,15 +737,19 @@ void TestMapWindow::markupShownAsText_data()
     QTest::addColumn<TEdits>("edits");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown"); // what the label must hold, markup and all
+    QTest::addColumn<QPointF>("pointed"); // where pointing names it, when the map is drawn
+    QTest::addColumn<QString>("tooltip"); // what the tooltip there shows
 
     QTest::newRow("a river name") << TEdits{{"rivers.txt", {"Alpha          ", "<h1>Alpha</h1> "}},
                                             {"map.txt", {"river Alpha", "river <h1>Alpha</h1>"}}}
-                                  << "laMapCaption" << "<h1>Alpha</h1>\nLength 2,850";
+                                  << "laMapCaption" << "<h1>Alpha</h1>\nLength 2,850" << QPointF(10, 45.5)
+                                  << "<h1>Alpha</h1>";
     QTest::newRow("a country name") << TEdits{{"rivers.txt", {"Eastland", "<img src=\"east.png\">"}},
                                               {"map.txt", {"Eastland", "<img src=\"east.png\">"}}}
-                                    << "laMapCaption" << "Basin countries: Westland, <img src=\"east.png\">.";
+                                    << "laMapCaption" << "Basin countries: Westland, <img src=\"east.png\">."
+                                    << QPointF(15, 43) << "<img src=\"east.png\">";
     QTest::newRow("a bad line") << TEdits{{"map.txt", {"mouth 15,48", "mouth 15,<b>48</b>"}}} << "laMapMessage"
-                                << "\"<b>48</b>\" is not a latitude";
+                                << "\"<b>48</b>\" is not a latitude" << QPointF() << QString();
 }
 
 void TestMapWindow::markupShownAsText()
@@ -772,6 +779,10 @@ void TestMapWindow::markupShownAsText()
     QVERIFY(shownIn->isVisible());
     QVERIFY2(shownIn->text().contains(shown), qPrintable(shownIn->text()));
     QCOMPARE(shownIn->textFormat(), Qt::PlainText);
+    QFETCH(QPointF, pointed);
+    QFETCH(QString, tooltip);
+    if (!tooltip.isEmpty())
+        QCOMPARE(TooltipAt(pointed.x(), pointed.y()), tooltip);
 }
 
 void TestMapWindow::exploresMaterialOutsideQuiz()
@@ -1027,17 +1038,7 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
     ShowMap();
     TypeInList(QStringLiteral("Al"));
     TMapView *view = View();
-    const auto pointAt = [&](double lon, double lat) {
-        const QPoint at = At(lon, lat);
-        // The tooltip shown before would only fade out, after a while.
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QStringLiteral("qtooltip_label"))
-                window->hide();
-        }
-        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
-        QApplication::sendEvent(view, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
+    const auto pointAt = [this](double lon, double lat) { return TooltipAt(lon, lat); };
     // The chosen river, another river of the material drawn beneath it, a country, the sea.
     QCOMPARE(pointAt(10, 45.5), QStringLiteral("Alpha"));
     QCOMPARE(pointAt(5, 47), QStringLiteral("Delta"));
@@ -1060,6 +1061,27 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
         else
             QVERIFY2(!FixtureRivers.contains(named), qPrintable(named));
     }
+}
+
+QString TestMapWindow::TooltipAt(double lon, double lat)
+{
+    TMapView *view = View();
+    const QPoint at = At(lon, lat);
+    // The tooltip shown before would only fade out, after a while.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("qtooltip_label"))
+            window->hide();
+    }
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    if (!QToolTip::isVisible())
+        return QString();
+    // What it shows: rich text rendered, else the text as it stands.
+    if (!Qt::mightBeRichText(QToolTip::text()))
+        return QToolTip::text();
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
 }
 
 void TestMapWindow::clickShowsRiverOutsideQuiz()

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -326,7 +327,9 @@ bool TMapView::event(QEvent *event)
         if (name.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), name, this);
+            // As plain text, as the labels show names: a tooltip takes text that looks like markup
+            // as rich text, and would render a name's tags or load its images.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(name), this);
         return true;
     }
     return QWidget::event(event);
