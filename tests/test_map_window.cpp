@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -164,6 +165,7 @@ private slots:
     void brokenMapFile_data();
     void brokenMapFile();
     void slowMapLeavesQuizUsable();
+    void extraRiversLeaveVerdictsQuick();
     void markupShownAsText_data();
     void markupShownAsText();
     void exploresMaterialOutsideQuiz();
@@ -181,6 +183,8 @@ private slots:
     void countryAnswerShaded();
 
 private:
+    /// The windows of the test, on a copy of the fixture with the edits made.
+    void OpenEditedQuiz(const QString &folder, const TEdits &edits);
     void ShowMap();
     void Trigger(const char *item);
     /// Clicks the question button; the final message, if one comes, is answered with OK.
@@ -223,6 +227,19 @@ void TestMapWindow::cleanup()
 {
     Map.reset();
     Window.reset();
+}
+
+void TestMapWindow::OpenEditedQuiz(const QString &folder, const TEdits &edits)
+{
+    QVERIFY(WriteEditedQuiz(folder, edits));
+    // The windows of init() read the fixture as it was; these read the edited copy.
+    cleanup();
+    QVERIFY(QDir::setCurrent(folder));
+    std::vector<TSeenBox> seen;
+    Window = ShowMainWindow(Seed, seen);
+    QVERIFY(seen.empty());
+    Map = std::make_unique<TfMap>(Window.get());
+    fMap = Map.get();
 }
 
 void TestMapWindow::ShowMap()
@@ -732,6 +749,42 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
 }
 
+void TestMapWindow::extraRiversLeaveVerdictsQuick()
+{
+    // A hundred thousand entries for rivers the list does not hold, which check flags, with
+    // courses over the fixture's countries and names longer than the list's.
+    QString extra;
+    for (int i = 0; i < 100000; ++i)
+        extra += QStringLiteral("river An extra river of a long name, number %1\ncourse %2,41 %2,49\nunsourced made up\n")
+                     .arg(i)
+                     .arg(1 + (i % 1800) / 100.0);
+    QTemporaryDir folder;
+    OpenEditedQuiz(folder.path(), {{"map.txt", {"river Alpha", extra + "river Alpha"}}});
+    ShowMap();
+
+    // Each verdict with the map painted after it, within a frame at 60 Hz: the median, so that
+    // one stall of a shared machine does not count.
+    const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
+    std::vector<double> milliseconds;
+    Click();
+    QElapsedTimer timer;
+    while (button->text() == QStringLiteral("Answer")) {
+        timer.start();
+        Click();
+        View()->repaint();
+        milliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        if (button->text() == QStringLiteral("Question"))
+            Click();
+    }
+    QVERIFY(milliseconds.size() >= 3);
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const double median = milliseconds[milliseconds.size() / 2];
+    QVERIFY2(median < 1000.0 / 60, qPrintable(QStringLiteral("%1 ms").arg(median)));
+    // The list measured its own entries, none of the extra ones.
+    const auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    QVERIFY(list->width() < QFontMetrics(list->font()).horizontalAdvance(extra.section(u'\n', 0, 0).mid(6)));
+}
+
 void TestMapWindow::markupShownAsText_data()
 {
     QTest::addColumn<TEdits>("edits");
@@ -758,15 +811,7 @@ void TestMapWindow::markupShownAsText()
     QFETCH(QString, label);
     QFETCH(QString, shown);
     QTemporaryDir folder;
-    QVERIFY(WriteEditedQuiz(folder.path(), edits));
-    // The windows of init() read the fixture as it was; these read the edited copy.
-    cleanup();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    std::vector<TSeenBox> seen;
-    Window = ShowMainWindow(Seed, seen);
-    QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
-    fMap = Map.get();
+    OpenEditedQuiz(folder.path(), edits);
 
     const QStringList judged = RunWholeQuiz();
     ShowMap();

@@ -51,7 +51,7 @@ private:
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;
     void ChooseRiver(const std::string &name);
-    /// As wide as its longest entry needs, in the window's font.
+    /// As wide as its longest entry needs, in the window's font, once for each change of the list.
     void FitJudgedList();
     void btCloseClick();
 
@@ -63,6 +63,7 @@ private:
     std::shared_ptr<const TMapPaths> Paths;
     /// The review and the quiz's state the list was built from, and its rivers in its order.
     bool ListBuilt = false;
+    bool ListFitted = false;
     TQuizReview Review;
     bool QuizRunning = false;
     TAtlas Atlas;
