@@ -157,6 +157,8 @@ private slots:
     void drawsCourseBasinAndWater_data();
     void drawsCourseBasinAndWater();
     void riverWithoutCourse();
+    void riverWithoutCourseFramedOnBasin_data();
+    void riverWithoutCourseFramedOnBasin();
     void resizedKeepsTheView_data();
     void resizedKeepsTheView();
     void nothingClipped_data();
@@ -576,6 +578,33 @@ void TestMapWindow::riverWithoutCourse()
         ring = ContrastRatio(image.pixelColor(mouth + QPoint(dx, 0)), basin) > 3;
     QVERIFY2(ring, "no mark at the mouth");
     QVERIFY2(ContrastRatio(ColourAt(11, 44), basin) > 3, "no mark at the source");
+}
+
+void TestMapWindow::riverWithoutCourseFramedOnBasin_data()
+{
+    QTest::addColumn<TEdits>("edits");
+    QTest::addColumn<QPointF>("kept"); // the point of Beta that lies in its basin, in degrees
+    QTest::newRow("its source in Antarctica") << TEdits{{"map.txt", {"source 11,44", "source -150,-80"}}}
+                                              << QPointF(15, 48);
+    QTest::newRow("its outlet and mouth in the Arctic")
+        << TEdits{{"map.txt", {"outlet 15,48\nmouth 15,48", "outlet 150,85\nmouth 150,85"}}} << QPointF(11, 44);
+}
+
+void TestMapWindow::riverWithoutCourseFramedOnBasin()
+{
+    QFETCH(TEdits, edits);
+    QFETCH(QPointF, kept);
+    QTemporaryDir folder;
+    OpenEditedQuiz(folder.path(), edits);
+    ShowMap();
+    const QStringList judged = RunWholeQuiz();
+    FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(judged.indexOf("Beta")));
+    // Framed on Eastland and the point near it, as if the far one were not there.
+    const QRectF framed = View()->Framing();
+    QVERIFY(framed.contains(QRectF(QPointF(10, -50), QPointF(20, -40))));
+    QVERIFY(framed.contains(ProjectPoint(TGeoPoint{kept.x(), kept.y()})));
+    QVERIFY2(framed.width() < 60 && framed.height() < 60,
+             qPrintable(QStringLiteral("%1 x %2").arg(framed.width()).arg(framed.height())));
 }
 
 void TestMapWindow::resizedKeepsTheView_data()

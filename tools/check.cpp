@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include "course_end_rules.h"
 #include "field_words.h"
 #include "map_rules.h"
 #include "material_rules.h"
@@ -133,7 +134,12 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
   - A course has a source and an outlet record, or an unsourced record saying why not. Its
     nearest ends lie within 30 km of both, or 1.5% of the listed length for a long river,
     unless a short record for that end says which reach Natural Earth lacks; a short record
-    for an end the course reaches is a finding.
+    for an end the course reaches is a finding. The reach a short record states is no longer
+    than the listed length, and runs at least the straight distance from the course's nearest
+    end to that end's point and at most )" +
+           std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
+  - A river without a course has its source and outlet in its basin countries, or within the
+    same tolerance of one: they are all that place it on the map.
   - The mouth mark lies within 5 km of the course's end, or on the sea or a lake (within 5 km
     of the shore) no farther from the outlet than the course's ends may be; never on land.
   - A course drawing under 60% of the listed length, along its points, needs a short record,

@@ -13,6 +13,10 @@
 /// mouth mark off the course from the outlet: a few tens of km, and 1.5% of the listed length
 /// for a long river, whose headwaters Natural Earth simplifies more.
 double CourseEndToleranceKm(int listedKm);
+/// How many times the straight distance from a course's end to its source or outlet the reach
+/// a short record states may run: a river winds, but a reach stated far longer, or shorter than
+/// that distance (both within CourseEndToleranceKm), cannot be the reach the course lacks.
+constexpr double ShortReachWinding = 2;
 /// How close, in km, a mouth mark must lie to a course's end to count as on it.
 constexpr double MouthOnCourseKm = 5;
 /// How far inland of the map's simplified coast, in km, a mouth mark still counts as on the sea.
@@ -27,6 +31,8 @@ double DrawnKm(const std::vector<TGeoLine> &course);
 /// The findings on where the courses begin and end: a course with neither source and outlet
 /// records nor an unsourced one; a course that stops short of its source or its outlet, or draws
 /// too little of the listed length, with no short record to say why; a short record for an end
-/// the course reaches; a mouth mark off the course too far from the outlet, or on land.
+/// the course reaches, one longer than the listed length, or one whose length does not fit the
+/// straight distance from the course's end to that end's point (ShortReachWinding); a mouth mark
+/// off the course too far from the outlet, or on land.
 TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
                           const std::string &mapPath);

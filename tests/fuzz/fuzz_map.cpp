@@ -187,6 +187,8 @@ void RequireSameLines(const TMapMaterial &a, const TMapMaterial &b)
         Require(x.Line == y.Line && x.SourceLine == y.SourceLine && x.OutletLine == y.OutletLine &&
                     x.MouthLine == y.MouthLine,
                 "river and its points on their lines", x.Name);
+        for (std::size_t j = 0; j < x.Shortfalls.size(); ++j)
+            Require(x.Shortfalls[j].Line == y.Shortfalls[j].Line, "a short record on its line", x.Name);
     }
 }
 

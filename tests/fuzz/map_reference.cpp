@@ -197,7 +197,8 @@ public:
             TMapRiver &river = Current();
             if (river.Course.empty())
                 Bad();
-            const TShortfall shortfall = Shortfall(rest);
+            TShortfall shortfall = Shortfall(rest);
+            shortfall.Line = number;
             for (const TShortfall &known : river.Shortfalls) {
                 if (known.End == shortfall.End)
                     Bad();
