@@ -66,6 +66,7 @@ class TestMapPaths : public QObject {
     Q_OBJECT
 
 private slots:
+    void acrossTheAntimeridian();
     void ringsGroupUnderTheirOutermostRing_data();
     void ringsGroupUnderTheirOutermostRing();
     void courseAndMouthAnchorTheView();
@@ -279,6 +280,52 @@ void TestMapPaths::cutFillsTheSameInside()
         QVERIFY2(std::abs(point.x() - expected[i].x()) < 1e-9 && std::abs(point.y() - expected[i].y()) < 1e-9,
                  qPrintable(QStringLiteral("point %1 is %2, %3").arg(i).arg(point.x()).arg(point.y())));
     }
+}
+
+void TestMapPaths::acrossTheAntimeridian()
+{
+    TMapMaterial material;
+    material.Lakes = {{{179, 0}, {-179, 0}, {-179, 1}, {179, 1}}};
+    // A ring around the south pole, as Natural Earth draws Antarctica, from -180 to 180 along 90° S.
+    material.Land = {{{-180, -70}, {0, -65}, {180, -70}, {180, -90}, {-180, -90}}};
+    TMapRiver river;
+    river.Name = "Across";
+    river.Course = {{{179.5, 1}, {-179.5, 2}}};
+    material.Rivers = {river};
+    const TMapPaths paths = BuildMapPaths(material);
+
+    // The course drawn the short way: two pieces ending on the antimeridian, half a degree each.
+    const QPainterPath &course = paths.Rivers.at("Across").Course;
+    double drawn = 0;
+    QList<double> edges;
+    for (int i = 1; i < course.elementCount(); ++i) {
+        const QPainterPath::Element from = course.elementAt(i - 1), to = course.elementAt(i);
+        if (to.isMoveTo()) {
+            edges << from.x << to.x;
+            continue;
+        }
+        drawn += std::abs(to.x - from.x);
+    }
+    QCOMPARE(drawn, 1.0);
+    QCOMPARE(edges, (QList<double>{180, -180}));
+    // Crossed at the middle latitude of the step.
+    QCOMPARE(course.elementAt(1).y, -1.5);
+
+    // The lake a square of a degree on each side of it, not a band around the world.
+    QCOMPARE(paths.Lakes.size(), std::size_t(2));
+    double area = 0;
+    for (const TFilledShape &lake : paths.Lakes) {
+        QVERIFY(lake.Bounds.width() <= 1);
+        area += Area(lake.Bounds);
+    }
+    QCOMPARE(area, 2.0);
+    QVERIFY(paths.Lakes[0].Contains(ProjectPoint({179.5, 0.5})) || paths.Lakes[1].Contains(ProjectPoint({179.5, 0.5})));
+    QVERIFY(paths.Lakes[0].Contains(ProjectPoint({-179.5, 0.5})) || paths.Lakes[1].Contains(ProjectPoint({-179.5, 0.5})));
+
+    // The polar ring as it stands, the whole width of the world.
+    QCOMPARE(paths.Land.size(), std::size_t(1));
+    QCOMPARE(paths.Land.front().Bounds.width(), 360.0);
+    QVERIFY(paths.Land.front().Contains(ProjectPoint({0, -80})));
 }
 
 QTEST_APPLESS_MAIN(TestMapPaths)
