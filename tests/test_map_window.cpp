@@ -185,6 +185,8 @@ private slots:
     void countryAnswerShaded();
 
 private:
+    /// The main window and the map window, reading the material in the folder.
+    void OpenWindows(const QString &folder);
     /// The windows of the test, on a copy of the fixture with the edits made.
     void OpenEditedQuiz(const QString &folder, const TEdits &edits);
     void ShowMap();
@@ -217,7 +219,12 @@ private:
 
 void TestMapWindow::init()
 {
-    QVERIFY(QDir::setCurrent(QuizFolder));
+    OpenWindows(QuizFolder);
+}
+
+void TestMapWindow::OpenWindows(const QString &folder)
+{
+    QVERIFY(QDir::setCurrent(folder));
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
@@ -236,12 +243,7 @@ void TestMapWindow::OpenEditedQuiz(const QString &folder, const TEdits &edits)
     QVERIFY(WriteEditedQuiz(folder, edits));
     // The windows of init() read the fixture as it was; these read the edited copy.
     cleanup();
-    QVERIFY(QDir::setCurrent(folder));
-    std::vector<TSeenBox> seen;
-    Window = ShowMainWindow(Seed, seen);
-    QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
-    fMap = Map.get();
+    OpenWindows(folder);
 }
 
 void TestMapWindow::ShowMap()
