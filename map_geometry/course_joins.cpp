@@ -42,35 +42,29 @@ private:
     std::vector<std::size_t> Group;
 };
 
-struct TSegment {
-    TGeoPoint A, B; ///< B unwrapped from A
-    std::size_t Line;
-};
+} // namespace
 
-std::vector<TSegment> Segments(const std::vector<TGeoLine> &course)
+std::vector<TCourseSegment> CourseSegments(const std::vector<TGeoLine> &course)
 {
-    std::vector<TSegment> segments;
+    std::vector<TCourseSegment> segments;
     for (std::size_t line = 0; line < course.size(); ++line) {
         const TGeoLine &points = course[line];
-        // A line of one point is a segment of no length.
         if (points.size() == 1)
-            segments.push_back({points[0], points[0], line});
+            segments.push_back({points[0], points[0], line, 0});
         for (std::size_t i = 1; i < points.size(); ++i)
-            segments.push_back({points[i - 1], Unwrapped(points[i - 1], points[i]), line});
+            segments.push_back({points[i - 1], Unwrapped(points[i - 1], points[i]), line, i - 1});
     }
     return segments;
 }
 
-std::vector<TGeoBox> Boxes(const std::vector<TSegment> &segments)
+std::vector<TGeoBox> SegmentBoxes(const std::vector<TCourseSegment> &segments)
 {
     std::vector<TGeoBox> boxes;
     boxes.reserve(segments.size());
-    for (const TSegment &segment : segments)
+    for (const TCourseSegment &segment : segments)
         boxes.push_back(SegmentBox(segment.A, segment.B));
     return boxes;
 }
-
-} // namespace
 
 std::vector<TCourseJoin> CourseJoins(const std::vector<TGeoLine> &course, const TLakeIndex *lakes, double nearKm)
 {
@@ -93,8 +87,8 @@ std::vector<TCourseJoin> CourseJoins(const std::vector<TGeoLine> &course, const 
             }
         }
     }
-    const std::vector<TSegment> segments = Segments(course);
-    const TBoxTree tree(Boxes(segments));
+    const std::vector<TCourseSegment> segments = CourseSegments(course);
+    const TBoxTree tree(SegmentBoxes(segments));
     std::vector<TCourseJoin> joins;
     // First every end within nearKm of another part joins it, in rounds until none is: which
     // parts these joins leave does not depend on their order. Then the parts left are joined

@@ -7,6 +7,19 @@
 #include <cstddef>
 #include <vector>
 
+/// One segment of a course's line, B unwrapped from A (the short way round the antimeridian).
+struct TCourseSegment {
+    TGeoPoint A, B;
+    std::size_t Line = 0;
+    std::size_t First = 0; ///< the index of A in its line
+};
+
+/// The segments of a course's lines; a line of one point is a segment of no length.
+std::vector<TCourseSegment> CourseSegments(const std::vector<TGeoLine> &course);
+
+/// The segments' boxes, in their order, for a tree of boxes.
+std::vector<TGeoBox> SegmentBoxes(const std::vector<TCourseSegment> &segments);
+
 /// A join of a course's lines: the end At of line From lies Km from the nearest point of line To.
 struct TCourseJoin {
     double Km = 0;

@@ -17,11 +17,14 @@ class TMapParser {
 public:
     explicit TMapParser(const std::string &path) : Reader(NormalisePath(path)) {}
 
-    TMapMaterial Parse()
+    /// The material; nothing once the flag, when there is one, is set.
+    std::optional<TMapMaterial> Parse(const std::atomic<bool> *stopped)
     {
         std::string_view line;
         try {
             while (Reader.NextLine(line)) {
+                if (stopped && stopped->load(std::memory_order_relaxed))
+                    return std::nullopt;
                 Line = line;
                 if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
                     Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
@@ -61,6 +64,8 @@ private:
             StartRiver(ParseName(rest, "river"));
         else if (keyword == "course")
             AddCourse(restAt);
+        else if (keyword == "arm")
+            AddArm(restAt);
         else if (keyword == "mouth")
             SetPoint(restAt, "mouth", &TMapRiver::Mouth, &TMapRiver::MouthLine);
         else if (keyword == "no-course")
@@ -77,7 +82,7 @@ private:
             AddShortfall(rest);
         else
             Fail("unknown record \"" + std::string(keyword) +
-                 "\" (expected land, lake, country, ring, river, course, gap, short, source, outlet, unsourced, mouth or "
+                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, unsourced, mouth or "
                  "no-course)");
     }
 
@@ -131,6 +136,15 @@ private:
         if (!river.NoCourseReason.empty())
             Fail("a course for a river that has no course");
         river.Course.push_back(ParsePoints(at, 2));
+        river.CourseLines.push_back(Reader.LineNumber());
+    }
+
+    void AddArm(std::size_t at)
+    {
+        TMapRiver &river = CurrentRiver("arm");
+        if (river.Course.empty())
+            Fail("an arm before the river's course");
+        river.Arms.push_back(ParsePoints(at, 2));
     }
 
     /// A record of one point that a river has at most once.
@@ -273,7 +287,12 @@ std::optional<TShortfall> ParseShortfall(std::string_view text)
 
 TMapMaterial ReadMapMaterial(const std::string &path)
 {
-    return TMapParser(path).Parse();
+    return *TMapParser(path).Parse(nullptr);
+}
+
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped, const std::string &path)
+{
+    return TMapParser(path).Parse(&stopped);
 }
 
 TMissingReaches MissingReachesOf(const TMapRiver &river)

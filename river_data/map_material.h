@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ std::optional<TShortfall> ParseShortfall(std::string_view text);
 struct TMapRiver {
     std::string Name;
     std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
+    std::vector<int> CourseLines;   ///< the line of the file of each of Course's lines
+    /// The arms of its delta to the sea: drawn, but no part of its way from source to outlet.
+    std::vector<TGeoLine> Arms;
     std::optional<TGeoPoint> Mouth; ///< where the map marks its end, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
     int Line = 0;                   ///< the line of the file that names it
@@ -82,3 +86,8 @@ struct TMapMaterial {
 /// TInputOutputError when it cannot be read and TDataError with the file and line (and column
 /// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);
+
+/// As ReadMapMaterial, but looks at the flag between records and gives up once it is set:
+/// then nothing. Another thread may set it.
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped,
+                                                  const std::string &path = MapFilePath);

@@ -460,6 +460,40 @@ void TestDataCheck::findings_data()
         << TLineEdits()
         << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 32,1\ncourse 32,1 33,1\ngap not in the data\n")}} << 1
         << 1 << QByteArrayList{map + ":62: the course of \"River 001\" has a gap record, but its lines join"};
+    // One path from source to outlet: River 001 rises at 30.5,1 and ends at 33.5,1; a line off
+    // that way is a finding on its own line, unless an arm record draws it as a delta's arm.
+    const auto onePath = [](const QByteArray &courses, const QByteArray &outlet = "33.5,1") {
+        return MapWithFirstRiver(courses + "source 30.5,1\noutlet " + outlet + "\nmouth " + outlet + "\n");
+    };
+    const QByteArray offTheWay = " km off the river's way from its source to its outlet (";
+    const QByteArray leaveItOut = "): a spur, a second headstream or another river's line; leave it out, or draw a "
+                                  "delta's arm to the sea as an arm record";
+    QTest::newRow("a spur off the way")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33.5,1\ncourse 32,1 32,3\n")}} << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 222" + offTheWay + "32,1 to 32,3" +
+                          leaveItOut};
+    QTest::newRow("a second headstream")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33.5,1\ncourse 31,2.5 32,1\n")}} << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 200" + offTheWay + "31,2.5 to 32,1" +
+                          leaveItOut};
+    // The river rises where it leaves the lake; the lake's centreline is another river's way.
+    QTest::newRow("a lake's line of another river")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", onePath("course 32.6,1 33.5,1\ncourse 31.5,1 32.6,1\nlake 31.5,0.8 32.6,0.8 "
+                                          "32.6,1.2 31.5,1.2\n")
+                                      .replace("source 30.5,1", "source 32.6,1")}}
+        << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 122" + offTheWay + "31.5,1 to 32.6,1" +
+                          leaveItOut};
+    QTest::newRow("a river through a lake")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1\ncourse 32.7,1 33.5,1\nlake 32.05,0.8 32.65,0.8 "
+                                          "32.65,1.2 32.05,1.2\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    // Its mark stands where the arm reaches the sea, 78 km from the course's end at the delta's head.
+    QTest::newRow("a delta's arm drawn off the way")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33,1\narm 32,1 33.5,0.5\n", "33.5,0.5")}}
+        << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a river without its entry")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
         << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};

@@ -1,5 +1,6 @@
 #include "course_end_rules.h"
 
+#include "map_geometry/course_path.h"
 #include "map_geometry/map_geometry.h"
 #include "map_geometry/ring_shape.h"
 
@@ -62,7 +63,11 @@ public:
         const bool reachesBoth = entry.Source && entry.Outlet &&
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
-        const double drawn = DrawnKm(entry.Course);
+        const TCoursePath path =
+            FindCoursePath(entry.Course, ShortfallAt(entry, TShortfall::TEnd::Upper) ? std::nullopt : entry.Source,
+                           ShortfallAt(entry, TShortfall::TEnd::Lower) ? std::nullopt : entry.Outlet, &Lakes);
+        CheckStrays(entry, path);
+        const double drawn = path.Km;
         if (drawn < DrawnLengthShare * river.LengthKm && entry.Shortfalls.empty() && !reachesBoth)
             Add(entry.Line, "the course of " + Quoted(entry.Name) + " draws " + KmText(drawn, 0) + " km of the " +
                                 std::to_string(river.LengthKm) + " km listed, under " +
@@ -73,6 +78,17 @@ public:
     TFindings Findings;
 
 private:
+    void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
+    {
+        for (const TStrayLine &stray : path.Strays)
+            Add(entry.CourseLines[stray.Line],
+                "this line of the course of " + Quoted(entry.Name) + " runs " + KmText(stray.Km, 0) +
+                    " km off the river's way from its source to its outlet (" + PointText(stray.From) + " to " +
+                    PointText(stray.To) +
+                    "): a spur, a second headstream or another river's line; leave it out, or draw a delta's "
+                    "arm to the sea as an arm record");
+    }
+
     void CheckEnd(const TMapRiver &entry, const TRiver &river, int line, const TGeoPoint &point, TShortfall::TEnd end,
                   const char *what)
     {
@@ -101,7 +117,9 @@ private:
     void CheckMouth(const TMapRiver &entry, double tolerance)
     {
         const TGeoPoint &mouth = *entry.Mouth;
-        const bool onCourse = NearestEndKm(entry.Course, mouth) <= MouthOnCourseKm;
+        // A delta's arm reaches the sea where the course may stop at the delta's head.
+        const bool onCourse = NearestEndKm(entry.Course, mouth) <= MouthOnCourseKm ||
+                              (!entry.Arms.empty() && NearestEndKm(entry.Arms, mouth) <= MouthOnCourseKm);
         // A mark on the course's end is as far from the outlet as that end, which CheckEnd holds
         // to the outlet or to a short lower record.
         if (entry.Outlet && !onCourse && GreatCircleKm(mouth, *entry.Outlet) > tolerance)
@@ -128,16 +146,6 @@ private:
 double CourseEndToleranceKm(int listedKm)
 {
     return std::max(30.0, 0.015 * listedKm);
-}
-
-double DrawnKm(const std::vector<TGeoLine> &course)
-{
-    double km = 0;
-    for (const TGeoLine &line : course) {
-        for (std::size_t i = 1; i < line.size(); ++i)
-            km += GreatCircleKm(line[i - 1], line[i]);
-    }
-    return km;
 }
 
 TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,

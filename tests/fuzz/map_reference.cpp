@@ -186,6 +186,12 @@ public:
             if (!river.NoCourseReason.empty())
                 Bad("a course for a river that has no course");
             river.Course.push_back(Points(rest, 2));
+            river.CourseLines.push_back(number);
+        } else if (keyword == "arm") {
+            TMapRiver &river = Current(keyword);
+            if (river.Course.empty())
+                Bad("an arm before the river's course");
+            river.Arms.push_back(Points(rest, 2));
         } else if (keyword == "mouth" || keyword == "source" || keyword == "outlet") {
             // An unsourced river has no source or outlet; the mouth mark is the map's own and may
             // still be there.
@@ -232,8 +238,8 @@ public:
             river.GapReason = reason;
         } else {
             Bad("unknown record \"" + keyword +
-                "\" (expected land, lake, country, ring, river, course, gap, short, source, outlet, unsourced, "
-                "mouth or no-course)");
+                "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, "
+                "unsourced, mouth or no-course)");
         }
     }
 

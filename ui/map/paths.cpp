@@ -16,6 +16,11 @@ namespace {
 class TBounds {
 public:
     void Add(const QPointF &point) { Rect = Rect ? Union(*Rect, QRectF(point, point)) : QRectF(point, point); }
+    void Add(const QPolygonF &line)
+    {
+        for (const QPointF &point : line)
+            Add(point);
+    }
     const std::optional<QRectF> &Get() const { return Rect; }
 
 private:
@@ -115,8 +120,13 @@ TRiverPath RiverPath(const TMapRiver &river)
         for (const QPolygonF &piece : LinePieces(line)) {
             path.Course.addPolygon(piece);
             path.CoarseCourse.addPolygon(Coarsened(piece, CoarseTolerance, false));
-            for (const QPointF &point : piece)
-                anchor.Add(point);
+            anchor.Add(piece);
+        }
+    }
+    for (const TGeoLine &arm : river.Arms) {
+        for (const QPolygonF &piece : LinePieces(arm)) {
+            path.Arms.addPolygon(piece);
+            anchor.Add(piece);
         }
     }
     // Without a course, the river is placed by where it rises and ends.
@@ -211,14 +221,43 @@ QPolygonF Coarsened(const QPolygonF &line, double tolerance, bool ring)
 
 TMapPaths BuildMapPaths(const TMapMaterial &material)
 {
+    const std::atomic<bool> never(false);
+    return *BuildMapPathsUnless(material, never);
+}
+
+std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const std::atomic<bool> &stopped)
+{
+    const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
+    TMapGround ground;
+    ground.Land = BuildFilledShapes(material.Land);
+    if (stop())
+        return std::nullopt;
+    ground.Lakes = BuildFilledShapes(material.Lakes);
+    for (const TMapCountry &country : material.Countries) {
+        if (stop())
+            return std::nullopt;
+        ground.Countries.emplace(country.Name, CountryPath(country));
+    }
     TMapPaths paths;
-    paths.Land = BuildFilledShapes(material.Land);
-    paths.Lakes = BuildFilledShapes(material.Lakes);
-    for (const TMapCountry &country : material.Countries)
-        paths.Countries.emplace(country.Name, CountryPath(country));
-    for (const TMapRiver &river : material.Rivers)
+    for (const TMapRiver &river : material.Rivers) {
+        if (stop())
+            return std::nullopt;
         paths.Rivers.emplace(river.Name, RiverPath(river));
+    }
+    for (const auto &[name, river] : paths.Rivers)
+        ground.Network.push_back(river);
+    paths.Ground = std::make_shared<const TMapGround>(std::move(ground));
     return paths;
+}
+
+TNamedRivers RiversNamed(const TMapPaths &paths, const std::vector<std::string> &names)
+{
+    TNamedRivers named;
+    for (const std::string &name : names) {
+        if (const auto river = paths.Rivers.find(name); river != paths.Rivers.end())
+            named.emplace(name, river->second);
+    }
+    return named;
 }
 
 QPolygonF CutToRectangle(QPolygonF ring, const QRectF &rect)
