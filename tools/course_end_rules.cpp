@@ -127,6 +127,7 @@ private:
                                      KmText(GreatCircleKm(mouth, *entry.Outlet), 0) + " km from its outlet " +
                                      PointText(*entry.Outlet) + ", more than " + KmText(tolerance, 0) + " km");
         const bool onLand = Land.Contains(mouth) && Land.EdgeDistanceKm(mouth, ShoreToleranceKm) > ShoreToleranceKm;
+        // The lakes' trees, not every lake: about log(edges) and the edges near the mark.
         const bool onLake = !Lakes.LakesNear(mouth, ShoreToleranceKm).empty();
         if (!onCourse && onLand && !onLake)
             Add(entry.MouthLine, "the mouth mark " + PointText(mouth) + " of " + Quoted(entry.Name) +

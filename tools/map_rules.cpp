@@ -142,6 +142,8 @@ private:
                                 " km from its basin countries (" + JoinCountries(river.Countries) + ")"});
     }
 
+    /// Linear in the course's points in memory; about ends × log(segments) for each of at most
+    /// log2(lines) rounds of joins, and one look at the lakes' trees for each end (CourseJoins).
     void CheckGaps(const TMapRiver &entry)
     {
         std::vector<TCourseJoin> gaps = CourseJoins(entry.Course, &Lakes, CourseGapKm);
