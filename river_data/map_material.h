@@ -82,7 +82,7 @@ struct TMapMaterial {
 };
 
 /// Reads the map material file: one record a line, a keyword, one space and the rest; "#" lines
-/// are comments (the file's header comment and the README describe the records). Throws
+/// are comments (the file's header comment and docs/map-material.md describe the records). Throws
 /// TInputOutputError when it cannot be read and TDataError with the file and line (and column
 /// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 // The map generator run on a tiny Natural Earth (tests/data/make_map): land and one country over
 // 0-30° E, 40-50° N, and four river lines, Main to its mouth at 20,45, Upper ending 4 km from
 // Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north. Main rises at
@@ -26,6 +28,26 @@ TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QStr
                       {Fixture + "/natural_earth", "tables", Fixture + "/rivers.txt", output}, folder.path());
 }
 
+/// Runs the generator's listing of the fixture's lines near the point.
+TRun RunNear(const QString &point, const QString &km)
+{
+    return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP), {"near", Fixture + "/natural_earth", point, km}, Fixture);
+}
+
+/// The lines of the written map that start with one of the keywords; none when it cannot be read.
+QByteArrayList RecordsOf(const QString &path, const QByteArrayList &keywords)
+{
+    QFile map(path);
+    QByteArrayList records;
+    if (!map.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : map.readAll().split('\n')) {
+        if (std::any_of(keywords.begin(), keywords.end(), [&](const QByteArray &word) { return line.startsWith(word); }))
+            records << line;
+    }
+    return records;
+}
+
 } // namespace
 
 class TestMakeMap : public QObject {
@@ -34,6 +56,10 @@ class TestMakeMap : public QObject {
 private slots:
     void freeEnds_data();
     void freeEnds();
+    void mouthMark_data();
+    void mouthMark();
+    void linesNear_data();
+    void linesNear();
     void writeError();
 };
 
@@ -89,14 +115,53 @@ void TestMakeMap::freeEnds()
     QTEST(errors, "errors");
     if (run.ExitCode != 0)
         return;
-    QFile map(folder.filePath("map.txt"));
-    QVERIFY(map.open(QIODevice::ReadOnly));
-    QByteArrayList written;
-    for (const QByteArray &line : map.readAll().split('\n')) {
-        if (line.startsWith("course ") || line.startsWith("arm "))
-            written << line;
-    }
-    QCOMPARE(written, courses);
+    QCOMPARE(RecordsOf(folder.filePath("map.txt"), {"course ", "arm "}), courses);
+}
+
+void TestMakeMap::mouthMark_data()
+{
+    // The fixture's source table puts Main's mouth at 20,45, where its line ends.
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::newRow("left out: on the mouth") << QByteArray() << QByteArrayList{"mouth 20,45"};
+    QTest::newRow("given: there") << QByteArray(" | 19.97,45.01") << QByteArrayList{"mouth 19.97,45.01"};
+    QTest::newRow("none: no mark") << QByteArray(" | none: it ends in an inland delta") << QByteArrayList();
+}
+
+void TestMakeMap::mouthMark()
+{
+    QFETCH(QByteArray, mark);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary" + mark, "map.txt");
+    QCOMPARE(run.ExitCode, 0);
+    QTEST(RecordsOf(folder.filePath("map.txt"), {"mouth "}), "written");
+}
+
+void TestMakeMap::linesNear_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("km");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("listed");
+    const QByteArray main = "c 1 Main (line 1 of 1): 0 km away, from 10.00,45.00 to 20.00,45.00\n";
+    const QByteArray upper = "c 2 Upper (line 1 of 1): 3.9 km away, from 5.00,45.50 to 9.95,45.00\n";
+    const QByteArray far = "c 3 Far (line 1 of 1): 39.3 km away, from 5.00,44.00 to 9.50,45.00\n";
+    QTest::newRow("Main's start: the lines within 20 km, nearest first") << "10,45" << "20" << 0 << main + upper;
+    QTest::newRow("within 50 km, the far line too") << "10,45" << "50" << 0 << main + upper + far;
+    QTest::newRow("none near") << "-100,-40" << "50" << 0 << QByteArray();
+    QTest::newRow("a latitude beyond the pole") << "10,95" << "50" << 2 << QByteArray();
+    QTest::newRow("no distance") << "10,45" << "far" << 2 << QByteArray();
+}
+
+void TestMakeMap::linesNear()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, km);
+    const TRun run = RunNear(point, km);
+    QTEST(run.ExitCode, "exitCode");
+    QTEST(run.Output, "listed");
+    QCOMPARE(run.Errors.isEmpty(), run.ExitCode == 0);
 }
 
 void TestMakeMap::writeError()

@@ -1374,7 +1374,7 @@ void TestMapWindow::countryAnswerShaded()
     View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}});
     View()->SetView(answered);
     const QImage before = MapImage();
-    // The legend in the top left corner comes with the shading.
+    // The legend comes with the shading, here in the top left corner, clear of the countries.
     QVERIFY(after.copy(0, 0, 60, 30) != before.copy(0, 0, 60, 30));
     if (tickWrong) {
         // Shaded in a colour of its own, hatched across it.

@@ -146,7 +146,7 @@ private:
 
 double CourseEndToleranceKm(int listedKm)
 {
-    return std::max(30.0, 0.015 * listedKm);
+    return std::max(CourseEndKm, CourseEndShare * listedKm);
 }
 
 TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,

@@ -10,6 +10,7 @@
 
 #include "map_geometry/course_path.h"
 #include "map_geometry/map_geometry.h"
+#include "map_geometry/rule_numbers.h"
 #include "map_geometry/lake_index.h"
 
 #include "river_data/data_error.h"
@@ -21,11 +22,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -65,14 +68,22 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
 # north positive) with at most two decimals. A ring has at least three points and its last
 # point joins its first without repeating it.
-# The data check holds each course to its source and outlet: its lines, joined where an end meets
-# another line or two ends meet one lake's shore, make one path from the end nearest the source
-# to the end nearest the outlet, every other line is an arm; its ends lie within 30 km of them,
-# or 1.5% of the listed length for a long river, unless a short record says what is missing;
-# the mouth mark lies within 5 km of the course's end, or on the sea or a lake within that
-# distance of the outlet, or on an arm's end; a course under 60% of the listed length, measured
-# along its path, needs a short record unless it reaches both its source and its outlet.
 )";
+
+// The header's last paragraph: the check's rules for the records above, in its own numbers.
+std::string RulesHeader()
+{
+    return "# The data check holds each course to its source and outlet: its lines, joined where an end meets\n"
+           "# another line or two ends meet one lake's shore, make one path from the end nearest the source\n"
+           "# to the end nearest the outlet, every other line is an arm; its ends lie within " +
+           KmWords(CourseEndKm) + " of them,\n# or " + ShareWords(CourseEndShare) +
+           " of the listed length for a long river, unless a short record says what is missing;\n"
+           "# the mouth mark lies within " + KmWords(MouthOnCourseKm) +
+           " of the course's end, or on the sea or a lake within that\n"
+           "# distance of the outlet, or on an arm's end; a course under " + ShareWords(DrawnLengthShare) +
+           " of the listed length, measured\n# along its path, needs a short record unless it reaches both its "
+           "source and its outlet.\n";
+}
 
 struct TLayers {
     std::vector<TFeature> Land;
@@ -81,6 +92,14 @@ struct TLayers {
     std::map<char, std::vector<TFeature>> Rivers;
 };
 
+std::map<char, std::vector<TFeature>> ReadRiverLayers(const QDir &dir)
+{
+    std::map<char, std::vector<TFeature>> rivers;
+    for (const TRiverLayer &layer : RiverLayers)
+        rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    return rivers;
+}
+
 TLayers ReadLayers(const QString &folder)
 {
     const QDir dir(folder);
@@ -88,8 +107,7 @@ TLayers ReadLayers(const QString &folder)
     layers.Land = ReadGeoJson(dir.filePath("ne_50m_land.json"));
     layers.Lakes = ReadGeoJson(dir.filePath("ne_50m_lakes.json"));
     layers.Countries = ReadGeoJson(dir.filePath("ne_50m_admin_0_countries_lakes.json"));
-    for (const TRiverLayer &layer : RiverLayers)
-        layers.Rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    layers.Rivers = ReadRiverLayers(dir);
     return layers;
 }
 
@@ -203,10 +221,10 @@ bool CutLine(TGeoLine &line, const std::string &from, const std::string &to)
 
 /// Every line of the three river layers, numbered within its group (rivernum and name) in the
 /// layer's order.
-std::vector<TNamedLine> NamedLines(const TLayers &layers)
+std::vector<TNamedLine> NamedLines(const std::map<char, std::vector<TFeature>> &riverLayers)
 {
     std::vector<TNamedLine> lines;
-    for (const auto &[layer, features] : layers.Rivers) {
+    for (const auto &[layer, features] : riverLayers) {
         std::map<std::pair<long, std::string>, int> counts;
         for (const TFeature &feature : features) {
             const long riverNum = feature.Properties.value("rivernum").toVariant().toLongLong();
@@ -286,6 +304,20 @@ std::string GridPointText(const TGeoPoint &point)
     return FormatGrid(std::lround(point.Lon * 100)) + "," + FormatGrid(std::lround(point.Lat * 100));
 }
 
+// Where the map marks the river's end: the course table's mark where it is not the mouth,
+// else the mouth of the source table; none where the table says why, or where the mouth is not
+// known.
+std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &source)
+{
+    if (!row.NoMarkReason.empty())
+        return std::nullopt;
+    if (!row.Mark.empty())
+        return row.Mark;
+    if (!source.UnsourcedReason.empty())
+        return std::nullopt;
+    return GridPointText(source.Outlet);
+}
+
 /// The lines of a course off its way from source to outlet, each an error at the row.
 std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TSourceRow &source,
                                    const TLakeIndex &lakes, const std::string &tablePath)
@@ -337,11 +369,15 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
         const TCourse arms = TakeLines(row->second->Arms, *row->second, lines, tablePath);
         std::vector<const TNamedLine *> taken = course.Taken;
         taken.insert(taken.end(), arms.Taken.begin(), arms.Taken.end());
-        const std::optional<TGeoPoint> mouth = !row->second->Mouth.empty() ? PointOf(row->second->Mouth)
-                                               : source.UnsourcedReason.empty() ? std::optional(source.Outlet)
-                                                                                : std::nullopt;
+        const std::optional<std::string> mark = MarkText(*row->second, source);
+        // Where the course's lower end is looked for.
+        std::optional<TGeoPoint> end;
+        if (mark)
+            end = PointOf(*mark);
+        else if (source.UnsourcedReason.empty())
+            end = source.Outlet;
         std::vector<TDataError> errors = UndecidedContinuations(
-            *row->second, Continuations(FreeEnds(course.Lines, mouth), lines, taken), tablePath);
+            *row->second, Continuations(FreeEnds(course.Lines, end), lines, taken), tablePath);
         for (TDataError &error : StrayLines(*row->second, course, source, lakes, tablePath))
             errors.push_back(std::move(error));
         for (const TDataError &error : errors) {
@@ -364,8 +400,8 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "source " + GridPointText(source.Source) + "\noutlet " + GridPointText(source.Outlet) + "\n";
         else
             out += "unsourced " + source.UnsourcedReason + "\n";
-        if (!row->second->Mouth.empty())
-            out += "mouth " + row->second->Mouth + "\n";
+        if (mark)
+            out += "mouth " + *mark + "\n";
     }
     if (undecided > 0)
         throw std::runtime_error("the course table leaves " + std::to_string(undecided) +
@@ -377,10 +413,47 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
     }
 }
 
+// Lists the river layers' lines that pass within km of the point, nearest first, named as the
+// course table names them, with their ends: what a new row may take or leave out.
+int ListLinesNear(const QString &folder, const std::string &pointText, const std::string &kmText)
+{
+    const std::optional<TGeoPoint> point = ParsePointText(pointText);
+    char *end = nullptr;
+    const double km = std::strtod(kmText.c_str(), &end);
+    if (!point || end == kmText.c_str() || *end != '\0' || !(km > 0)) {
+        std::fprintf(stderr, "orvana1-make-map: near takes a point LON,LAT and a distance in km: \"%s\" \"%s\"\n",
+                     pointText.c_str(), kmText.c_str());
+        return 2;
+    }
+    const std::vector<TNamedLine> lines = NamedLines(ReadRiverLayers(QDir(folder)));
+    std::map<std::tuple<char, long, std::string>, int> groupLines;
+    for (const TNamedLine &line : lines)
+        ++groupLines[{line.Layer, line.RiverNum, line.Name}];
+    std::vector<std::pair<double, const TNamedLine *>> near;
+    for (const TNamedLine &line : lines) {
+        if (line.Points.empty())
+            continue;
+        if (const double distance = LineDistanceKm(*point, line.Points); distance <= km)
+            near.emplace_back(distance, &line);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[distance, line] : near) {
+        const int count = groupLines[{line->Layer, line->RiverNum, line->Name}];
+        std::printf("%s (line %d of %d): %s away, from %s to %s\n",
+                    FeatureText(line->Layer, line->RiverNum, line->Name).c_str(), line->Number, count,
+                    KmWords(std::round(distance * 10) / 10).c_str(), TablePointText(line->Points.front()).c_str(),
+                    TablePointText(line->Points.back()).c_str());
+    }
+    return 0;
+}
+
 int Run(int argc, char **argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "near")
+        return ListLinesNear(QString::fromLocal8Bit(argv[2]), argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n");
+        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n"
+                             "       orvana1-make-map near NATURAL_EARTH_JSON_FOLDER LON,LAT KM\n");
         return 2;
     }
     const std::string tables = argv[2];
@@ -393,14 +466,14 @@ int Run(int argc, char **argv)
     const std::map<std::string, TSourceRow> sources = SourceRows(ReadSourceTable(sourceTable), courses, sourceTable);
     const TLayers layers = ReadLayers(QString::fromLocal8Bit(argv[1]));
 
-    std::string out = Header;
+    std::string out = Header + RulesHeader();
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, layers.Countries, aliases);
     std::vector<TGeoLine> lakeRings;
     for (const TFeature &lake : layers.Lakes)
         lakeRings.insert(lakeRings.end(), lake.Lines.begin(), lake.Lines.end());
-    WriteRivers(out, rivers, courses, NamedLines(layers), TLakeIndex(lakeRings), courseTable, sources);
+    WriteRivers(out, rivers, courses, NamedLines(layers.Rivers), TLakeIndex(lakeRings), courseTable, sources);
 
     const std::string output = argv[4];
     std::ofstream file(output, std::ios::binary);

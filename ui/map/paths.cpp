@@ -131,7 +131,10 @@ TRiverPath RiverPath(const TMapRiver &river)
     }
     // Without a course, the river is placed by where it rises and ends.
     const bool courseless = path.Course.isEmpty();
-    if (const std::optional<TGeoPoint> mouth = river.Mouth ? river.Mouth : courseless ? river.Outlet : std::nullopt) {
+    std::optional<TGeoPoint> mouth = river.Mouth;
+    if (!mouth && courseless)
+        mouth = river.Outlet;
+    if (mouth) {
         path.Mouth = ProjectPoint(*mouth);
         anchor.Add(*path.Mouth);
     }

@@ -124,8 +124,10 @@ void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &vi
         const bool cutFirst = !coarse && !cut.contains(shape.Bounds);
         if (shape.Path.isEmpty()) {
             // A shape of one ring.
-            painter.drawPolygon(cutFirst ? CutToRectangle(shape.Ring, cut) : coarse ? shape.CoarseRing : shape.Ring,
-                                Qt::OddEvenFill);
+            if (cutFirst)
+                painter.drawPolygon(CutToRectangle(shape.Ring, cut), Qt::OddEvenFill);
+            else
+                painter.drawPolygon(coarse ? shape.CoarseRing : shape.Ring, Qt::OddEvenFill);
             continue;
         }
         const QPainterPath &path = coarse ? shape.Coarse : shape.Path;
@@ -182,7 +184,8 @@ void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &c
         DrawShapes(painter, country->Shapes, visible, coarse);
 }
 
-// A small key to the shading of the learner's answer, in the top left corner.
+// A small key to the shading of the learner's answer, in the corner where it covers least of the
+// countries it explains.
 void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QSizeF &widget,
                  const std::vector<QRectF> &explained)
 {
