@@ -410,7 +410,7 @@ void TestMapWindow::verdictShowsJudgedRiver()
     const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
     const auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
     QCOMPARE(Caption(), WorldText);
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("The world"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("The world."));
 
     const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
     Click();
@@ -421,7 +421,7 @@ void TestMapWindow::verdictShowsJudgedRiver()
         Click();
         ++judged;
         QCOMPARE(Caption(), Captions.at(asked));
-        QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+        QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
         QCOMPARE(list->count(), judged);
         const bool right = !FindNamed<QLineEdit>(Window.get(), "edEval")->text().startsWith(QStringLiteral("False"));
         QCOMPARE(list->currentItem()->text(), asked + (right ? QStringLiteral(" - right") : QStringLiteral(" - false")));
@@ -790,7 +790,7 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     QTRY_VERIFY(!Reading());
     QVERIFY(view->isVisible());
     QCOMPARE(Caption(), Captions.at(asked));
-    QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+    QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
 }
 
 void TestMapWindow::extraRiversLeaveVerdictsQuick()
@@ -936,7 +936,7 @@ void TestMapWindow::exploresMaterialOutsideQuiz()
     TypeInList(QStringLiteral("Ga"));
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Gamma-Wide-Mountains"));
     QCOMPARE(Caption(), Captions.at("Gamma-Wide-Mountains"));
-    QCOMPARE(View()->accessibleDescription(), QStringLiteral("Gamma-Wide-Mountains and its basin"));
+    QCOMPARE(View()->accessibleDescription(), QStringLiteral("Gamma-Wide-Mountains"));
     QVERIFY(MapImage() != world);
     for (int row = 0; row < list->count(); ++row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());

@@ -36,6 +36,17 @@ constexpr int FrameAllowance = 34;
 // The list's designed width, which most rivers' entries fit.
 constexpr int DesignedListWidth = 180;
 
+// Up to the first full stop that ends a sentence, or the first line, the heading of a river's
+// facts.
+QString FirstSentence(const QString &text)
+{
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const qsizetype stop = text.indexOf(QLatin1String(". "));
+    if (stop >= 0 && (lineEnd < 0 || stop < lineEnd))
+        return text.left(stop + 1);
+    return lineEnd < 0 ? text : text.left(lineEnd);
+}
+
 } // namespace
 
 TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
@@ -52,13 +63,21 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    KeepOnScreen(this);
+    // On a short screen it stays below the question rather than moving up over it.
+    KeepOnScreen(this, TScreenFit::ShortenThenMove);
     OnFirstShow(this, [this] { LoadMaterial(); });
     PolishWhenFirstShown(this);
-    ui->laMapCaption->setText(WorldCaption());
+    ShowCaption(WorldCaption());
+    NameList(false);
     // The chosen river is the selected one: the list given the focus makes its first entry
-    // current without choosing it.
-    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, &TfMap::ShowChosen);
+    // current without choosing it. A screen reader may select an entry without making it
+    // current; the keys go on from there.
+    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+        if (!selected.isEmpty() && ui->lbJudged->currentItem() != selected.constFirst())
+            ui->lbJudged->setCurrentItem(selected.constFirst());
+        ShowChosen();
+    });
     // Nor is any entry left current then, so that the first arrow key chooses the first river.
     // Checked once the event is done: a click, too, makes the entry current before selecting it.
     connect(ui->lbJudged, &QListWidget::currentItemChanged, this, [this] {
@@ -76,8 +95,10 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     PressOnReturn(ui->btClose);
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
+    setFocusProxy(ui->lbJudged);
     ui->lbJudged->setFocus();
-    RingWhenFocused(ui->lbJudged);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->lbJudged, ui->pbMap, ui->laMapCaption})
+        RingWhenFocused(part);
 }
 
 TfMap::~TfMap()
@@ -97,6 +118,10 @@ bool TfMap::event(QEvent *event)
     // nothing the main window first shows uses it.
     if (event->type() == QEvent::Polish)
         setFont(QuizFont(font(), 15));
+    // Coming back to the window, the user lands where a river is chosen, wherever the
+    // keyboard was when they left.
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        ui->lbJudged->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -124,7 +149,7 @@ void TfMap::FollowAtlas(TAtlas atlas)
     for (const TAtlasEntry &entry : Atlas.Entries)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
     ShowAtlasRivers();
-    ui->laJudged->setText(Atlas.QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
+    NameList(Atlas.QuizRunning);
     ListFitted = false;
     if (isVisible())
         FitJudgedList();
@@ -182,11 +207,11 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
 
 void TfMap::ShowChosen()
 {
-    const QListWidgetItem *current = ui->lbJudged->currentItem();
-    const int row = current && current->isSelected() ? ui->lbJudged->row(current) : -1;
+    const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+    const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
         ui->pbMap->ShowWorld();
-        ui->laMapCaption->setText(WorldCaption());
+        ShowCaption(WorldCaption());
         return;
     }
     const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
@@ -200,9 +225,24 @@ void TfMap::ShowChosen()
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
-    ui->laMapCaption->setText(
-        RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-        CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
+    ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
+}
+
+void TfMap::NameList(bool quizRunning)
+{
+    // A screen reader names the list as the label over it does.
+    const QString name = quizRunning ? QStringLiteral("Rivers judged") : QStringLiteral("Rivers");
+    ui->laJudged->setText(name + u':');
+    ui->lbJudged->setAccessibleName(name);
+}
+
+void TfMap::ShowCaption(const QString &caption)
+{
+    ui->laMapCaption->setText(caption);
+    // A screen reader says what the picture shows in the caption's words, and reads the rest
+    // in the facts.
+    ui->pbMap->setAccessibleDescription(FirstSentence(caption));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const

@@ -50,6 +50,10 @@ private:
     void ShowAtlasRivers();
     void ShowMaterialError(const std::string &place, const std::string &message);
     void ShowChosen();
+    /// The list's label and accessible name: the rivers judged during a quiz, else all.
+    void NameList(bool quizRunning);
+    /// The facts beside the map, and the map's description, which is their first sentence.
+    void ShowCaption(const QString &caption);
     /// The rivers of the atlas the map has a course for, in its order: those a river may be
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;

@@ -4,6 +4,7 @@
 #include "ui/map/pointing.h"
 #include "ui/map/projection.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -20,7 +21,13 @@
 
 namespace {
 
-const QString WorldDescription = QStringLiteral("The world");
+// Qt would announce the view as a filler; it is a picture, described by its window.
+QAccessibleInterface *ImageInterface(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<TMapView *>(object))
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    return nullptr;
+}
 
 // The map's colours. Water, basin and course carry meaning and have their own colours, in a
 // lighter or darker set as the palette is light or dark; the rest come from the palette.
@@ -234,7 +241,11 @@ TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView()), Show
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 80);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(WorldDescription);
+    static const bool announced = [] {
+        QAccessible::installFactory(ImageInterface);
+        return true;
+    }();
+    (void)announced;
 }
 
 void TMapView::SetGround(std::shared_ptr<const TMapGround> ground)
@@ -301,7 +312,6 @@ void TMapView::Frame()
     }
     if (Scene.Name.empty()) {
         Framed = WorldView();
-        setAccessibleDescription(WorldDescription);
     } else {
         // A country ticked wrongly is framed with the river, so that the mistake is seen beside
         // it: its largest part, the far ones (islands, overseas land) left out.
@@ -314,7 +324,6 @@ void TMapView::Frame()
                 anchor = Union(*anchor, largest->Bounds);
         }
         Framed = FrameView(anchor, parts);
-        setAccessibleDescription(QString::fromStdString(Scene.Name) + QStringLiteral(" and its basin"));
     }
     SetView(Framed);
 }
