@@ -29,6 +29,10 @@ constexpr double ShoreToleranceKm = 5;
 /// The share of the listed length a course must draw, measured along its path, unless a
 /// short record says which reach it lacks or the course reaches both its source and its outlet.
 constexpr double DrawnLengthShare = 0.6;
+/// How many times the straight distance from a course's end to its source or outlet the reach
+/// a short record states may run: a river winds, but a reach stated far longer, or shorter than
+/// that distance (both within the course end's tolerance), cannot be the reach the course lacks.
+constexpr double ShortReachWinding = 2;
 
 /// How near, in km, a line's end must lie to another line of the course to join it: Natural
 /// Earth's lines share their points where they meet, so a couple of km holds every join.

@@ -84,6 +84,8 @@ void TestRuleNumbers::textsSayTheNumbers_data()
         << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the sea or a "
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
+    QTest::newRow("help: a short record's reach")
+        << help << "at most " + QString::number(ShortReachWinding) + " times as far";
 
     const QString map = QStringLiteral("data/map.txt");
     QTest::newRow("map header: a course's ends")

@@ -138,8 +138,14 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     nearest ends lie within )" + KmWords(CourseEndKm) + R"( of both, or )" + ShareWords(CourseEndShare) +
            R"( of the listed length for a long river,
     unless a short record for that end says which reach Natural Earth lacks; a short record
-    for an end the course reaches is a finding. A river whose whole course runs along a
-    longer one's from the same upper end is its headstream: both have one source.
+    for an end the course reaches is a finding. The reach a short record states is no longer
+    than the listed length, and runs at least the straight distance from the course's nearest
+    end to that end's point and at most )" +
+           std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
+  - A river without a course has its source and outlet in its basin countries, or within the
+    same tolerance of one: they are all that place it on the map.
+  - A river whose whole course runs along a longer one's from the same upper end is its
+    headstream: both have one source.
   - The mouth mark lies within )" + KmWords(MouthOnCourseKm) + R"( of the course's end (or an arm's), or on the sea or a lake (within )" +
            KmWords(ShoreToleranceKm) + R"(
     of the shore) no farther from the outlet than the course's ends may be; never on land.

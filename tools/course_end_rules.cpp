@@ -29,10 +29,16 @@ double CourseDistanceKm(const std::vector<TGeoLine> &course, const TGeoPoint &po
     return nearest;
 }
 
-bool HasShortfall(const TMapRiver &river, TShortfall::TEnd end)
+const TShortfall *ShortfallAt(const TMapRiver &river, TShortfall::TEnd end)
 {
-    return std::any_of(river.Shortfalls.begin(), river.Shortfalls.end(),
-                       [end](const TShortfall &shortfall) { return shortfall.End == end; });
+    const auto at = std::find_if(river.Shortfalls.begin(), river.Shortfalls.end(),
+                                 [end](const TShortfall &shortfall) { return shortfall.End == end; });
+    return at == river.Shortfalls.end() ? nullptr : &*at;
+}
+
+std::string EndWord(TShortfall::TEnd end)
+{
+    return end == TShortfall::TEnd::Upper ? "upper" : "lower";
 }
 
 class TCourseEndRules {
@@ -47,9 +53,15 @@ public:
         if (entry.Course.empty())
             return;
         const double tolerance = CourseEndToleranceKm(river.LengthKm);
+        for (const TShortfall &shortfall : entry.Shortfalls) {
+            if (shortfall.Km > river.LengthKm)
+                Add(shortfall.Line, "the short " + EndWord(shortfall.End) + " record of " + Quoted(entry.Name) +
+                                        " states " + std::to_string(shortfall.Km) + " km, more than the " +
+                                        std::to_string(river.LengthKm) + " km listed for the whole river");
+        }
         if (entry.Source && entry.Outlet) {
-            CheckEnd(entry, entry.SourceLine, *entry.Source, TShortfall::TEnd::Upper, "source", tolerance);
-            CheckEnd(entry, entry.OutletLine, *entry.Outlet, TShortfall::TEnd::Lower, "outlet", tolerance);
+            CheckEnd(entry, river, entry.SourceLine, *entry.Source, TShortfall::TEnd::Upper, "source");
+            CheckEnd(entry, river, entry.OutletLine, *entry.Outlet, TShortfall::TEnd::Lower, "outlet");
         } else if (entry.UnsourcedReason.empty())
             Add(entry.Line, "the river " + Quoted(entry.Name) +
                                 " has a course but no source and outlet records, nor an unsourced record saying why");
@@ -61,11 +73,12 @@ public:
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
         const TCoursePath path = FindCoursePath(entry.Course,
-                                                {entry.Source, entry.Outlet, HasShortfall(entry, TShortfall::TEnd::Upper),
-                                                 HasShortfall(entry, TShortfall::TEnd::Lower)},
+                                                {entry.Source, entry.Outlet,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Upper) != nullptr,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Lower) != nullptr},
                                                 &Lakes);
         CheckStrays(entry, path);
-        if (!path.Stretches.empty() && entry.Source && !HasShortfall(entry, TShortfall::TEnd::Upper)) {
+        if (!path.Stretches.empty() && entry.Source && !ShortfallAt(entry, TShortfall::TEnd::Upper)) {
             const TPathStretch &first = path.Stretches.front(), &last = path.Stretches.back();
             Ways.push_back({&entry, river.LengthKm, entry.Course[first.Line][first.From],
                             entry.Course[last.Line][last.To]});
@@ -126,12 +139,13 @@ private:
                     "arm to the sea as an arm record");
     }
 
-    void CheckEnd(const TMapRiver &entry, int line, const TGeoPoint &point, TShortfall::TEnd end, const char *what,
-                  double tolerance)
+    void CheckEnd(const TMapRiver &entry, const TRiver &river, int line, const TGeoPoint &point, TShortfall::TEnd end,
+                  const char *what)
     {
+        const double tolerance = CourseEndToleranceKm(river.LengthKm);
         const double km = NearestEndKm(entry.Course, point);
-        const bool stated = HasShortfall(entry, end);
-        const std::string which = end == TShortfall::TEnd::Upper ? "upper" : "lower";
+        const TShortfall *stated = ShortfallAt(entry, end);
+        const std::string which = EndWord(end);
         if (km > tolerance && !stated)
             Add(line, "the course of " + Quoted(entry.Name) + " ends " + KmText(km, 0) + " km from its " + what + " " +
                           PointText(point) + ", more than " + KmText(tolerance, 0) + " km, and no short " + which +
@@ -139,6 +153,15 @@ private:
         else if (km <= tolerance && stated)
             Add(line, "the course of " + Quoted(entry.Name) + " reaches its " + what + " (" + KmText(km, 0) +
                           " km), but a short " + which + " record says it stops short");
+        // A reach longer than the river is reported as such.
+        else if (stated && stated->Km <= river.LengthKm &&
+                 (stated->Km < km - tolerance || stated->Km > ShortReachWinding * km + tolerance))
+            Add(stated->Line, "the short " + which + " record of " + Quoted(entry.Name) + " states " +
+                                  std::to_string(stated->Km) + " km, but the course's nearest end lies " +
+                                  KmText(km, 0) + " km from its " + what + " " + PointText(point) +
+                                  " in a straight line; the reach it lacks runs at least that far and at most " +
+                                  std::to_string(int(ShortReachWinding)) + " times as far, within " +
+                                  KmText(tolerance, 0) + " km");
     }
 
     void CheckMouth(const TMapRiver &entry, double tolerance)
@@ -154,6 +177,7 @@ private:
                                      KmText(GreatCircleKm(mouth, *entry.Outlet), 0) + " km from its outlet " +
                                      PointText(*entry.Outlet) + ", more than " + KmText(tolerance, 0) + " km");
         const bool onLand = Land.Contains(mouth) && Land.EdgeDistanceKm(mouth, ShoreToleranceKm) > ShoreToleranceKm;
+        // The lakes' trees, not every lake: about log(edges) and the edges near the mark.
         const bool onLake = !Lakes.LakesNear(mouth, ShoreToleranceKm).empty();
         if (!onCourse && onLand && !onLake)
             Add(entry.MouthLine, "the mouth mark " + PointText(mouth) + " of " + Quoted(entry.Name) +
