@@ -29,6 +29,10 @@ constexpr double ShoreToleranceKm = 5;
 /// The share of the listed length a course must draw, measured along its path, unless a
 /// short record says which reach it lacks or the course reaches both its source and its outlet.
 constexpr double DrawnLengthShare = 0.6;
+/// How many times the straight distance from a course's end to its source or outlet the reach
+/// a short record states may run: a river winds, but a reach stated far longer, or shorter than
+/// that distance (both within the course end's tolerance), cannot be the reach the course lacks.
+constexpr double ShortReachWinding = 2;
 
 /// How near, in km, a line's end must lie to another line of the course to join it: Natural
 /// Earth's lines share their points where they meet, so a couple of km holds every join.
@@ -39,6 +43,13 @@ constexpr double JoinKm = 2;
 constexpr double ContinuationKm = 15;
 /// How near, in km, a course's end must lie to its mouth mark to be its mouth.
 constexpr double MouthEndKm = 10;
+/// How near, in km, a line must come to the end of a course where a short record says a reach
+/// is missing for the record to answer for it, when it reaches nearer the source or outlet than
+/// that end by more than ShortfallGainKm, more than the map's simplification moves an end. A
+/// line that joins the course anywhere (within JoinKm) counts too: a headstream the course
+/// should run up may join below its end.
+constexpr double ShortfallNearKm = 15;
+constexpr double ShortfallGainKm = 5;
 
 /// A distance of a rule as the texts write it: "25 km", "1.5 km".
 std::string KmWords(double km);

@@ -183,6 +183,7 @@ private:
             if (known.End == shortfall->End)
                 Fail("a second short record for the same end");
         }
+        shortfall->Line = Reader.LineNumber();
         river.Shortfalls.push_back(std::move(*shortfall));
     }
 

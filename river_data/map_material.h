@@ -33,6 +33,7 @@ struct TShortfall {
     TEnd End = TEnd::Upper;
     int Km = 0; ///< about how long the missing reach is
     std::string Reason;
+    int Line = 0; ///< the line of its record, when read from the map file
 };
 
 /// The shortfall a record's text states ("upper 680 km: REASON", "lower 900 km: REASON"), or

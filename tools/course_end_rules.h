@@ -15,11 +15,12 @@
 /// CourseEndShare).
 double CourseEndToleranceKm(int listedKm);
 
-
 /// The findings on where the courses begin and end and the way between: a line of a course off
 /// its one path from source to outlet; a course with neither source and outlet
 /// records nor an unsourced one; a course that stops short of its source or its outlet, or draws
 /// too little of the listed length, with no short record to say why; a short record for an end
-/// the course reaches; a mouth mark off the course too far from the outlet, or on land.
+/// the course reaches, one longer than the listed length, or one whose length does not fit the
+/// straight distance from the course's end to that end's point (ShortReachWinding); a mouth mark
+/// off the course too far from the outlet, or on land.
 TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
                           const std::string &mapPath);

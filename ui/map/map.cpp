@@ -162,6 +162,7 @@ void TfMap::FollowAtlas(TAtlas atlas)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
     ShowAtlasRivers();
     NameList(Atlas.QuizRunning);
+    ListFitted = false;
     if (isVisible())
         FitJudgedList();
     const std::optional<std::size_t> last = Atlas.LastJudged();
@@ -201,7 +202,6 @@ void TfMap::MaterialRead()
     ui->pbMap->SetGround(Paths->Ground);
     OfferRound();
     ShowAtlasRivers();
-    FitJudgedList();
     ShowChosen();
 }
 
@@ -241,7 +241,7 @@ void TfMap::ShowChosen()
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
+                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
 }
 
 TRiverScene TfMap::SceneOf(const TAtlasEntry &entry) const
@@ -292,21 +292,20 @@ void TfMap::ChooseRiver(const std::string &name)
 
 void TfMap::FitJudgedList()
 {
-    // Every river the map knows, marked with the longer verdict, so that the list keeps its width
-    // while a quiz fills it; and what it holds, when the map could not be read.
+    if (ListFitted)
+        return;
+    ListFitted = true;
+    // The list's entries as each reads once judged false, the longer verdict, and never narrower
+    // than before, so that a list that held the material's rivers keeps its width while a quiz
+    // fills it. Measured once for each change of the list, over its entries alone.
     QStringList entries;
-    for (int row = 0; row < ui->lbJudged->count(); ++row)
-        entries << ui->lbJudged->item(row)->text();
-    if (Paths) {
-        TAtlasEntry longest;
-        longest.Judged = TJudgedQuestion{};
-        longest.Judged->Verdict = TVerdictKind::False;
-        for (const auto &[name, river] : Paths->Rivers) {
-            longest.River.Name = name;
-            entries << QString::fromStdString(AtlasLabel(longest));
-        }
+    for (TAtlasEntry entry : Atlas.Entries) {
+        entry.Judged = TJudgedQuestion{};
+        entry.Judged->Verdict = TVerdictKind::False;
+        entries << QString::fromStdString(AtlasLabel(entry));
     }
-    ui->lbJudged->setFixedWidth(std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth));
+    const int width = std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth);
+    ui->lbJudged->setFixedWidth(std::max(width, ui->lbJudged->minimumWidth()));
     // A wider list may need a wider window than designed, so that no part of it covers another.
     // Activating the layout now drops the sizes its inner layouts keep, which still had the old width.
     layout()->activate();

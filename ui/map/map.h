@@ -64,7 +64,7 @@ private:
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;
     void ChooseRiver(const std::string &name);
-    /// As wide as its longest entry needs, in the window's font.
+    /// As wide as its longest entry needs, in the window's font, once for each change of the list.
     void FitJudgedList();
     void btCloseClick();
     TRiverScene SceneOf(const TAtlasEntry &entry) const;
@@ -95,6 +95,7 @@ private:
     std::shared_ptr<const TMapPaths> Paths;
     /// The atlas the list was built from, its rivers in its order.
     bool ListBuilt = false;
+    bool ListFitted = false;
     TAtlas Atlas;
     /// The rivers the map has a course for, sorted.
     std::vector<std::string> Courses;

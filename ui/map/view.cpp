@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -152,6 +153,28 @@ void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &vi
             painter.drawPath(path);
         }
     }
+}
+
+// How far beyond its basin's bounds, in degrees, the source or mouth of a river without a course
+// may lie and still frame it.
+constexpr double BasinReach = 1;
+
+// What frames the river: its anchor, but for a river without a course only the points near its
+// basin: one far from it is a fault of the material, and would frame half the world.
+std::optional<QRectF> FramingAnchor(const TRiverPath &river, const std::vector<const TCountryPath *> &basin)
+{
+    if (!river.Course.isEmpty() || basin.empty())
+        return river.Anchor;
+    QRectF near = basin.front()->Bounds;
+    for (const TCountryPath *country : basin)
+        near = Union(near, country->Bounds);
+    near.adjust(-BasinReach, -BasinReach, BasinReach, BasinReach);
+    std::optional<QRectF> anchor;
+    for (const std::optional<QPointF> &point : {river.Mouth, river.Source}) {
+        if (point && near.contains(*point))
+            anchor = anchor ? Union(*anchor, QRectF(*point, *point)) : QRectF(*point, *point);
+    }
+    return anchor;
 }
 
 // A step of the wheel or of + and -, and how far an arrow key moves, as a part of the widget.
@@ -355,7 +378,7 @@ void TMapView::Frame()
     } else {
         // A country ticked wrongly is framed with the river, so that the mistake is seen beside
         // it: its largest part, the far ones (islands, overseas land) left out.
-        std::optional<QRectF> anchor = River ? River->Anchor : std::nullopt;
+        std::optional<QRectF> anchor = River ? FramingAnchor(*River, Basin) : std::nullopt;
         for (const TCountryPath *country : Wrong) {
             const auto largest = std::max_element(
                 country->Shapes.begin(), country->Shapes.end(),
@@ -410,7 +433,9 @@ bool TMapView::event(QEvent *event)
         if (name.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), name, this);
+            // As plain text, as the labels show names: a tooltip takes text that looks like markup
+            // as rich text, and would render a name's tags or load its images.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(name), this);
         return true;
     }
     return QWidget::event(event);
