@@ -1,6 +1,7 @@
 #include "quiz/map_round.h"
 #include "quiz/quiz_cycle.h"
 #include "quiz_fixture.h"
+#include "source_texts.h"
 
 #include <QtTest>
 
@@ -257,6 +258,23 @@ private slots:
         QCOMPARE(missed.size(), std::size_t(2));
         QVERIFY(missed[0] == (TMapQuestion{TMapQuestionKind::PointAt, "Main River", 0}));
         QVERIFY(missed[1] == (TMapQuestion{TMapQuestionKind::NameDrawn, "Tributary", 1}));
+    }
+
+    // The README gives the learner the tolerances the round judges with.
+    void readmeSaysTheTolerances_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        const auto number = [](double value) { return QString::number(value, 'g', 6); };
+        QTest::newRow("the course") << "within " + number(PointingTolerancePixels) + " pixels of the course's drawn line";
+        QTest::newRow("the end") << "the end within " + number(MouthTolerancePixels) + " pixels";
+        QTest::newRow("the end on the ground") << "or " + number(MouthToleranceKm) + " km on the ground";
+        QTest::newRow("the river pointed at") << "within " + number(NamingReachPixels) + " pixels, and no further";
+        QTest::newRow("the marker's step") << "move the marker by " + number(PointingTolerancePixels) + " pixels";
+    }
+    void readmeSaysTheTolerances()
+    {
+        QFETCH(QString, phrase);
+        QVERIFY2(Words(FileText(QStringLiteral("README.md"))).contains(phrase), qPrintable(phrase));
     }
 
     void questionTexts()
