@@ -92,20 +92,24 @@ TPlanePoint EndNearest(const std::vector<TCourseLine> &lines, const TPlanePoint 
     return nearest;
 }
 
+TCourseLine LineOf(const TGeoLine &geoLine)
+{
+    TCourseLine line;
+    line.Box = BoxOf(PlaneOf(geoLine.front()));
+    for (const TGeoPoint &point : geoLine) {
+        line.Points.push_back(PlaneOf(point));
+        Include(line.Box, line.Points.back());
+    }
+    return line;
+}
+
 TRiverCourse CourseOf(const TMapRiver &river)
 {
     TRiverCourse course;
     course.Name = river.Name;
     for (const TGeoLine &geoLine : river.Course) {
-        if (geoLine.empty())
-            continue;
-        TCourseLine line;
-        line.Box = BoxOf(PlaneOf(geoLine.front()));
-        for (const TGeoPoint &point : geoLine) {
-            line.Points.push_back(PlaneOf(point));
-            Include(line.Box, line.Points.back());
-        }
-        course.Lines.push_back(std::move(line));
+        if (!geoLine.empty())
+            course.Lines.push_back(LineOf(geoLine));
     }
     if (course.Lines.empty())
         return course;
@@ -116,6 +120,15 @@ TRiverCourse CourseOf(const TMapRiver &river)
         course.End = EndNearest(course.Lines, PlaneOf(*river.Outlet));
     else
         course.End = course.Lines.back().Points.back();
+    for (const TGeoLine &arm : river.Arms) {
+        if (arm.empty())
+            continue;
+        TCourseLine line = LineOf(arm);
+        // An arm leaves the course, or an arm before it, at one end and reaches the sea at the other.
+        const TPlanePoint &first = line.Points.front(), &last = line.Points.back();
+        course.ArmEnds.push_back(DistanceToLines(course, first, 1) > DistanceToLines(course, last, 1) ? first : last);
+        course.Lines.push_back(std::move(line));
+    }
     course.Box = BoxOf(course.End);
     for (const TCourseLine &line : course.Lines) {
         Include(course.Box, {line.Box.Left, line.Box.Top});
@@ -147,6 +160,16 @@ TPlanePoint NearestPointOn(const TRiverCourse &course, const TPlanePoint &point,
             nearest = on;
     }
     return nearest.first;
+}
+
+TPlanePoint NearestEnd(const TRiverCourse &course, const TPlanePoint &point)
+{
+    TPlanePoint nearest = course.End;
+    for (const TPlanePoint &end : course.ArmEnds) {
+        if (GroundKm(point, end) < GroundKm(point, nearest))
+            nearest = end;
+    }
+    return nearest;
 }
 
 double PlaneDistance(const TPlanePoint &a, const TPlanePoint &b, double eastWest)

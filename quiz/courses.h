@@ -37,10 +37,12 @@ struct TCourseLine {
     TPlaneBox Box;
 };
 
-/// A river's course on the plane as the map draws it, and the place of its end.
+/// A river's course on the plane as the map draws it, and the places of its end.
 struct TRiverCourse {
     std::string Name;
-    std::vector<TCourseLine> Lines;
+    std::vector<TCourseLine> Lines; ///< its course's lines, then its delta's arms
+    /// Where its delta's arms reach the sea, each one's end away from the course.
+    std::vector<TPlanePoint> ArmEnds;
     /// The mouth mark; where the material has none, the end of the course nearest the outlet
     /// (without an outlet, the last point of its last line).
     TPlanePoint End;
@@ -51,6 +53,9 @@ struct TRiverCourse {
 
 /// The distance from the point to the course's lines, measured as the tolerance measures.
 double DistanceToLines(const TRiverCourse &course, const TPlanePoint &point, double eastWest);
+
+/// Of the course's End and its arms' ends, the one nearest the point on the ground.
+TPlanePoint NearestEnd(const TRiverCourse &course, const TPlanePoint &point);
 
 /// The point of the course's lines nearest the point, measured as the tolerance measures.
 TPlanePoint NearestPointOn(const TRiverCourse &course, const TPlanePoint &point, double eastWest);

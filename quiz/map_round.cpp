@@ -197,8 +197,10 @@ std::optional<TMapVerdict> TMapRound::AnswerClick(const TPlanePoint &point, cons
         verdict.Text = on ? "Right. That is " + TheRiver(question) + "." : "False. " + river + " is drawn now.";
         given = "clicked on its course";
     } else {
-        const double km = course ? GroundKm(point, course->End) : 0;
-        const bool atEnd = course && (PlaneDistance(point, course->End, scale.EastWest) <=
+        // A delta ends at each of its arms' mouths too.
+        const TPlanePoint end = course ? NearestEnd(*course, point) : point;
+        const double km = GroundKm(point, end);
+        const bool atEnd = course && (PlaneDistance(point, end, scale.EastWest) <=
                                           ToleranceOf(MouthTolerancePixels, scale).Radius ||
                                       km <= MouthToleranceKm);
         verdict.Kind = atEnd ? TVerdictKind::Correct : TVerdictKind::False;

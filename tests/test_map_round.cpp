@@ -73,6 +73,7 @@ private slots:
             << point << "Main River" << 1.0 << 0.5 << 100.0 << 1.0 << wrong << "";
         QTest::newRow("on the mouth mark beyond the line's end")
             << point << "Main River" << 11.2 << 0.0 << 10.0 << 1.0 << right << "";
+        QTest::newRow("on its delta's arm") << point << "Main River" << 9.45 << -1.8 << 10.0 << 1.0 << right << "";
         QTest::newRow("where the tributary crosses it") << point << "Main River" << 5.0 << 0.1 << 10.0 << 1.0 << right << "";
         QTest::newRow("on the tributary away from it")
             << point << "Main River" << 5.1 << 3.0 << 10.0 << 1.0 << wrong << "Tributary";
@@ -93,6 +94,8 @@ private slots:
             << end << "Main River" << 10.5 << 0.3 << 1000.0 << 1.0 << right << "";
         QTest::newRow("end: zoomed in, 44 km on the ground")
             << end << "Main River" << 10.5 << 0.4 << 1000.0 << 1.0 << wrong << "";
+        QTest::newRow("end: at its delta arm's mouth") << end << "Main River" << 9.5 << -2.0 << 10.0 << 1.0 << right << "";
+        QTest::newRow("end: where the arm leaves the course") << end << "Main River" << 9.0 << 0.0 << 10.0 << 1.0 << wrong << "";
         QTest::newRow("end: on its own line, far from the end")
             << end << "Main River" << 2.0 << 0.0 << 10.0 << 1.0 << wrong << "";
         QTest::newRow("end: at the confluence, the tributary's end")
