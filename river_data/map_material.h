@@ -1,5 +1,7 @@
 #pragma once
 
+#include "river_data/river_route.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,7 @@ struct TMapRiver {
     std::optional<TGeoPoint> Outlet;
     int OutletLine = 0;            ///< the line of the outlet record, when there is one
     std::string UnsourcedReason;   ///< why it has no source and outlet; empty when it has them
+    TRiverRoute Route;             ///< its route in words, as far as the map knows it
 };
 
 /// Everything the map draws: land, lakes, countries and the rivers' courses.

@@ -3,6 +3,7 @@
 #include "course_end_rules.h"
 #include "map_geometry.h"
 #include "ring_shape.h"
+#include "route_rules.h"
 
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
@@ -335,6 +336,8 @@ TFindings CheckMapFile(const TMaterial &material)
     }
     TFindings findings = CheckMapMaterial(material, map, MapFilePath);
     for (TFinding &finding : CheckCourseEnds(material, map, MapFilePath))
+        findings.push_back(std::move(finding));
+    for (TFinding &finding : CheckRoutes(material, map, MapFilePath))
         findings.push_back(std::move(finding));
     return findings;
 }

@@ -215,7 +215,7 @@ public:
             if (river.Course.empty() || !river.GapReason.empty())
                 Bad();
             river.GapReason = reason;
-        } else {
+        } else if (!RouteRecord(keyword, rest, number)) {
             Bad();
         }
     }
@@ -223,6 +223,70 @@ public:
     TMapMaterial Map;
 
 private:
+    /// A record of a river's route; false for another keyword.
+    bool RouteRecord(const std::string &keyword, const std::string &rest, int number)
+    {
+        if (keyword == "through" || keyword == "border" || keyword == "city") {
+            TMapRiver &river = Current();
+            if (river.Course.empty())
+                Bad();
+            if (keyword == "through") {
+                river.Route.Stretches.push_back({Name(rest), "", number});
+            } else if (keyword == "border") {
+                // Exactly two different names, one "; " between them.
+                std::vector<std::string> names(1);
+                for (std::size_t i = 0; i < rest.size(); ++i) {
+                    if (rest.compare(i, 2, "; ") == 0) {
+                        names.emplace_back();
+                        ++i;
+                    } else {
+                        names.back() += rest[i];
+                    }
+                }
+                if (names.size() != 2 || Name(names[0]) == Name(names[1]))
+                    Bad();
+                river.Route.Stretches.push_back({names[0], names[1], number});
+            } else {
+                const std::size_t space = rest.find(' ');
+                if (space == std::string::npos)
+                    Bad();
+                const TGeoPoint point = OnePoint(rest.substr(0, space));
+                river.Route.Cities.push_back({Name(rest.substr(space + 1)), point.Lon, point.Lat, number});
+            }
+            return true;
+        }
+        if (keyword == "into") {
+            TMapRiver &river = Current();
+            if (river.Route.Into)
+                Bad();
+            const std::size_t space = rest.find(' ');
+            if (space == std::string::npos)
+                Bad();
+            const std::string kind = rest.substr(0, space);
+            TRouteEnd end;
+            if (kind == "sea")
+                end.Kind = TRouteEnd::TKind::Sea;
+            else if (kind == "lake")
+                end.Kind = TRouteEnd::TKind::Lake;
+            else if (kind == "wetland")
+                end.Kind = TRouteEnd::TKind::Wetland;
+            else if (kind == "river")
+                end.Kind = TRouteEnd::TKind::River;
+            else
+                Bad();
+            end.Name = Name(rest.substr(space + 1));
+            end.Line = number;
+            river.Route.Into = end;
+            return true;
+        }
+        if (keyword == "tributary") {
+            TMapRiver &river = Current();
+            river.Route.Tributaries.push_back({Name(rest), number});
+            return true;
+        }
+        return false;
+    }
+
     TMapRiver &Current()
     {
         if (Map.Rivers.empty())
