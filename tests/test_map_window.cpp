@@ -49,15 +49,37 @@ const QString WorldText =
 // The captions of the fixture's rivers, read off its rivers.txt.
 const std::map<QString, QString> Captions = {
     {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
-              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland."},
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
+              "the Alpha flows through Eastland, past Delta Crossing and Sea Gate into the Black Sea. River of the "
+              "list flowing into it: Delta."},
     {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², "
-             "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."},
+             "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."
+             "\n\nThe Beta flows into the North Sea."},
     {"Gamma-Wide-Mountains", "Gamma-Wide-Mountains\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², "
                              "discharge unknown, outflow Gulf of Lion, continent Europe.\nBasin countries: Southland."
-                             "\nThe map's line misses the upper 120\u00A0km."},
+                             "\nThe map's line misses the upper 120\u00A0km.\n\nFrom its source in Southland the "
+                             "Gamma-Wide-Mountains flows past Port Wide into the Gulf of Lion."},
     {"Delta", "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, "
-              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nIt flows into the Alpha, drawn dashed."},
+              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta "
+              "flows past Midford into the Alpha.\n\nIt flows into the Alpha, drawn dashed."},
 };
+// The captions of the Alpha and the Delta while the other is not judged: the route names neither
+// the Delta nor the town named after it, nor the Alpha as the river flowed into.
+const std::map<QString, QString> CaptionsAlone = {
+    {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
+              "the Alpha flows through Eastland, past Sea Gate into the Black Sea."},
+    {"Delta", "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, "
+              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta "
+              "flows past Midford into another river of the list."},
+};
+
+// The caption of a river once the rivers are judged.
+QString CaptionAfter(const QString &river, const QStringList &judged)
+{
+    const QString other = river == "Alpha" ? "Delta" : river == "Delta" ? "Alpha" : QString();
+    return other.isEmpty() || judged.contains(other) ? Captions.at(river) : CaptionsAlone.at(river);
+}
 const QStringList FixtureRivers = {"Alpha", "Beta", "Gamma-Wide-Mountains", "Delta"};
 const QStringList FixtureCountries = {"Westland", "Eastland", "Southland", "Farland"};
 
@@ -381,21 +403,21 @@ void TestMapWindow::verdictShowsJudgedRiver()
 
     const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
     Click();
-    int judged = 0;
+    QStringList judged;
     while (button->text() == QStringLiteral("Answer")) {
         const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
         QVERIFY(Captions.count(asked));
         Click();
-        ++judged;
-        QCOMPARE(Caption(), Captions.at(asked));
+        judged << asked;
+        QCOMPARE(Caption(), CaptionAfter(asked, judged));
         QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
-        QCOMPARE(list->count(), judged);
+        QCOMPARE(list->count(), int(judged.size()));
         const bool right = !FindNamed<QLineEdit>(Window.get(), "edEval")->text().startsWith(QStringLiteral("False"));
         QCOMPARE(list->currentItem()->text(), asked + (right ? QStringLiteral(" - right") : QStringLiteral(" - false")));
         if (button->text() == QStringLiteral("Question"))
             Click();
     }
-    QCOMPARE(judged, FixtureRivers.size());
+    QCOMPARE(judged.size(), FixtureRivers.size());
 }
 
 void TestMapWindow::openQuestionKeepsMap()
@@ -484,8 +506,8 @@ void TestMapWindow::practiceRoundListsItsOwn()
         QCOMPARE(list->count(), question < questions - 1 ? question : questions);
         QVERIFY2(list->currentItem()->text().startsWith(asked + QStringLiteral(" - ")),
                  qPrintable(list->currentItem()->text()));
-        // The river flowed into is named only once judged in the round itself.
-        QVERIFY2(Captions.at(asked).startsWith(Caption()), qPrintable(Caption()));
+        // The river flowed into and the tributary are named only once judged in the round itself.
+        QCOMPARE(Caption(), CaptionAfter(asked, QStringList(listed.begin(), listed.end())));
         if (question < questions - 1)
             Click();
     }
@@ -639,7 +661,7 @@ void TestMapWindow::lengthInChosenUnit()
     QVERIFY(Caption().contains(QStringLiteral("Length 1,500\u00A0km,")));
     Trigger("mOptionsMiles");
     QVERIFY2(Caption().contains(QStringLiteral("Length 932\u00A0mi,")), qPrintable(Caption()));
-    QVERIFY2(Caption().endsWith(QStringLiteral("The map's line misses the upper 75\u00A0mi.")), qPrintable(Caption()));
+    QVERIFY2(Caption().contains(QStringLiteral("\nThe map's line misses the upper 75\u00A0mi.\n")), qPrintable(Caption()));
 }
 
 void TestMapWindow::brokenMapFile_data()
@@ -666,7 +688,9 @@ void TestMapWindow::brokenMapFile_data()
         << QStringLiteral("./data/map.txt: the file holds no record of the map");
     QTest::newRow("a river without its entry")
         << QString() << TEdits{{"map.txt", {"river Gamma-Wide-Mountains\ncourse 5,35 15,32\n"
-                                                   "short upper 120 km: no line for its headwaters\nmouth 15,32\n", ""}}}
+                                                   "short upper 120 km: no line for its headwaters\nmouth 15,32\n"
+                                                   "through Southland\ncity 9,33.6 Port Wide\ninto sea Gulf of Lion\n",
+                                            ""}}}
         << QStringLiteral("./data/rivers.txt, line 6: the river \"Gamma-Wide-Mountains\" has no entry in ./data/map.txt");
     QTest::newRow("a basin country without a shape")
         << QString() << TEdits{{"map.txt", {"country Southland\n", "country Southlands\n"}}}
@@ -725,7 +749,7 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     letGo->release();
     QTRY_VERIFY(!Reading());
     QVERIFY(view->isVisible());
-    QCOMPARE(Caption(), Captions.at(asked));
+    QCOMPARE(Caption(), CaptionAfter(asked, {asked}));
     QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
 }
 

@@ -18,6 +18,11 @@ QString CaptionNotes(const std::string &into, const std::string &answer)
     return notes;
 }
 
+QString RouteNote(const std::string &words)
+{
+    return words.empty() ? QString() : QStringLiteral("\n\n") + QString::fromStdString(words);
+}
+
 QString WorldCaption()
 {
     return QStringLiteral("The world. After each answer the map shows the river just judged, with its basin; "

@@ -199,7 +199,28 @@ void TfMap::ShowChosen()
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ui->laMapCaption->setText(RiverCaption(entry.River, LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                              RouteCaption(entry.River.Name, RouteSayable()) +
                               CaptionNotes(scene.Into, CountryAnswerText(answer)));
+}
+
+TSayable TfMap::RouteSayable() const
+{
+    TSayable sayable;
+    for (const TAtlasEntry &entry : Atlas)
+        sayable.Shown.push_back(entry.River.Name);
+    if (Paths) {
+        for (const auto &[name, river] : Paths->Rivers)
+            sayable.Listed.push_back(name);
+    }
+    return sayable;
+}
+
+QString TfMap::RouteCaption(const std::string &river, const TSayable &sayable) const
+{
+    if (!Paths)
+        return QString();
+    const auto path = Paths->Rivers.find(river);
+    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, sayable));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const

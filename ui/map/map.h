@@ -2,6 +2,7 @@
 
 #include "quiz/atlas.h"
 #include "quiz/review.h"
+#include "quiz/route_words.h"
 #include "ui/map/map_reading.h"
 
 #include <QSize>
@@ -50,6 +51,10 @@ private:
     /// The rivers of the atlas the map has a course for, in its order: those a river may be
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;
+    /// What the route's words may name: the atlas's rivers, and no other river of the list.
+    TSayable RouteSayable() const;
+    /// The paragraph of the river's route in words, or nothing when the map does not know it.
+    QString RouteCaption(const std::string &river, const TSayable &sayable) const;
     void ChooseRiver(const std::string &name);
     /// As wide as its longest entry needs, in the window's font.
     void FitJudgedList();

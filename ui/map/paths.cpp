@@ -78,6 +78,7 @@ TRiverPath RiverPath(const TMapRiver &river)
     for (const TShortfall &shortfall : river.Shortfalls)
         (shortfall.End == TShortfall::TEnd::Upper ? path.Missing.UpperKm : path.Missing.LowerKm) = shortfall.Km;
     path.Missing.Gap = !river.GapReason.empty();
+    path.Route = river.Route;
     return path;
 }
 

@@ -58,6 +58,7 @@ struct TRiverPath {
     std::optional<QPointF> Source;
     std::optional<QRectF> Anchor;   ///< the bounds of the course, the mouth and the source, when there is any
     TMissingReaches Missing;        ///< what the course lacks, for the caption
+    TRiverRoute Route;              ///< its route in words, for the caption
 };
 
 /// The material's shapes projected once onto the map's plane; painting only transforms them.
