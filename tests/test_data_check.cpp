@@ -552,9 +552,9 @@ void TestDataCheck::findings_data()
         << twoLands << route("through Land AS1\nborder Land AS1; Land AS2\n") << 1 << 1
         << QByteArrayList{map + ":65: the course of \"River 001\" does not come within 10 km of the border of "
                                 "\"Land AS1\" and \"Land AS2\" after \"Land AS1\": the stretches do not follow the course"};
-    QTest::newRow("a city 12 km from the course")
-        << twoLands << route("city 32,2.11 Far\n") << 1 << 1
-        << QByteArrayList{map + ":64: the city \"Far\" lies 12.2 km from the course of \"River 001\", farther than 10 km"};
+    QTest::newRow("a city 18 km from the course")
+        << twoLands << route("city 32,2.16 Far\n") << 1 << 1
+        << QByteArrayList{map + ":64: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 15 km"};
     QTest::newRow("cities out of the course's order")
         << twoLands << route("city 36,2 Beta\ncity 32,2.05 Alpha\ncity 36.5,2 Gamma\n") << 1 << 1
         << QByteArrayList{map + ":65: the city \"Alpha\" lies 111 km along the course of \"River 001\", before \"Beta\" "

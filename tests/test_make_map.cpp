@@ -10,7 +10,7 @@
 // with Westland west of 15° E, Eastland east of it north of 45° N and Southland south of that; three
 // river lines, Main along 45° N to its mouth at 20,45 beside the Black Sea, Upper ending 4 km from
 // Main's start and Far ending 40 km from it; four places: the capital Smallcap 6 km from Main,
-// Midtown on it, Bigtown 9 km and Fartown 13 km from it. Each row writes the course table.
+// Midtown on it, Bigtown 9 km and Fartown 18 km from it. Each row writes the course table.
 
 namespace {
 
@@ -127,7 +127,7 @@ void TestMakeMap::routes_data()
     const QByteArray open = "orvana1-make-map: the route table leaves open or decides in vain: 1";
     const QByteArrayList derived = {"through Westland", "border Eastland; Southland", "city 12,45.05 Smallcap",
                                     "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Black Sea"};
-    QTest::newRow("derived: the capital, the cities within 10 km in order, the sea's name in single blanks")
+    QTest::newRow("derived: the capital, the cities within 15 km in order, the sea's name in single blanks")
         << QByteArray() << QByteArray("Black Sea") << QByteArrayList() << derived;
     QTest::newRow("a city left out")
         << QByteArray("Main | not Midtown: a made-up reason\n") << QByteArray("Black Sea") << QByteArrayList()
@@ -150,7 +150,7 @@ void TestMakeMap::routes_data()
                           "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Euxine Sea"};
     QTest::newRow("a city too far to leave out")
         << QByteArray("Main | not Fartown: a made-up reason\n") << QByteArray("Black Sea")
-        << QByteArrayList{place + ", line 1: no place named \"Fartown\" lies within 10 km of the course of Main", open}
+        << QByteArrayList{place + ", line 1: no place named \"Fartown\" lies within 15 km of the course of Main", open}
         << QByteArrayList();
     QTest::newRow("a country the route does not pass")
         << QByteArray("Main | without Farland: a made-up reason\n") << QByteArray("Black Sea")

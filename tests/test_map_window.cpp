@@ -9,6 +9,7 @@
 #include "ui/map/view.h"
 #include "ui/orvana1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -188,6 +189,8 @@ private slots:
     void markupShownAsText_data();
     void markupShownAsText();
     void exploresMaterialOutsideQuiz();
+    void routeOfShippedRiver_data();
+    void routeOfShippedRiver();
     void judgedFirstAfterQuiz();
     void neverNamesOpenRiver_data();
     void neverNamesOpenRiver();
@@ -835,6 +838,87 @@ void TestMapWindow::exploresMaterialOutsideQuiz()
     QCOMPARE(list->count(), 0);
     QCOMPARE(FindNamed<QLabel>(Map.get(), "laJudged")->text(), QStringLiteral("Rivers judged:"));
     QCOMPARE(Caption(), WorldText);
+}
+
+void TestMapWindow::routeOfShippedRiver_data()
+{
+    // What atlases and encyclopedias say of each river, in order from its source.
+    QTest::addColumn<QString>("river");
+    QTest::addColumn<QStringList>("countries");
+    QTest::addColumn<QStringList>("cities");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QStringList>("tributaries");
+    QTest::newRow("Danube") << "Danube"
+                            << QStringList{"in Germany", "Austria", "Slovakia", "Hungary", "Croatia and Serbia",
+                                           "Bulgaria and Romania", "Ukraine"}
+                            << QStringList{"Ulm", "Ingolstadt", "Regensburg", "Linz", "Vienna", "Bratislava", "Budapest",
+                                           "Novi Sad", "Belgrade", "Ruse", "Brăila", "Galați"}
+                            << "into the Black Sea." << QStringList();
+    QTest::newRow("Nile") << "Nile" << QStringList{"in Burundi", "Tanzania", "Uganda", "South Sudan", "Sudan", "Egypt"}
+                          << QStringList{"Juba", "Khartoum", "Omdurman", "Aswan", "Luxor", "Asyut", "Cairo"}
+                          << "into the Mediterranean Sea." << QStringList{"Blue Nile"};
+    QTest::newRow("Amazon") << "Amazon" << QStringList{"in Peru", "Colombia", "Brazil"}
+                            << QStringList{"Pucallpa", "Iquitos", "Leticia", "Tefé", "Itacoatiara", "Óbidos", "Santarém"}
+                            << "into the Atlantic Ocean."
+                            << QStringList{"Ucayali", "Marañón", "Napo", "Javari", "Putumayo", "Juruá", "Japurá", "Purús",
+                                           "Negro", "Madeira", "Tapajós", "Xingu"};
+    QTest::newRow("Mississippi-Missouri")
+        << "Mississippi-Missouri" << QStringList{"in the United States"}
+        << QStringList{"Sioux City", "Omaha", "Kansas City", "St. Louis", "Memphis", "Baton Rouge", "New Orleans"}
+        << "into the Gulf of Mexico." << QStringList{"Milk", "Yellowstone", "Platte", "Ohio", "Arkansas"};
+    QTest::newRow("Mekong") << "Mekong" << QStringList{"in China", "Myanmar", "Thailand", "Laos", "Cambodia", "Vietnam"}
+                            << QStringList{"Louangphrabang", "Vientiane", "Savannakhet", "Pakxe", "Phnom Penh"}
+                            << "into the South China Sea." << QStringList();
+}
+
+void TestMapWindow::routeOfShippedRiver()
+{
+    QFETCH(QString, river);
+    QFETCH(QStringList, countries);
+    QFETCH(QStringList, cities);
+    QFETCH(QString, into);
+    QFETCH(QStringList, tributaries);
+    // The shipped material, outside a quiz: every river may be shown and named.
+    cleanup();
+    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANA1_SOURCE_DIR)));
+    std::vector<TSeenBox> seen;
+    Window = ShowMainWindow(Seed, seen);
+    Map = std::make_unique<TfMap>(Window.get());
+    fMap = Map.get();
+    ShowMap();
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    const QList<QListWidgetItem *> found = list->findItems(river, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.front());
+
+    // The route's paragraph: its first sentence, then the tributaries'.
+    const QString start = QStringLiteral("\n\nFrom its source ");
+    const QString caption = Caption();
+    QVERIFY2(caption.contains(start), qPrintable(caption));
+    const QString route = caption.mid(caption.indexOf(start) + 2).section(u'\n', 0, 0);
+    const QString tributaryStart = QStringLiteral("flowing into it: ");
+    const QString course = route.section(QStringLiteral(". River"), 0, 0);
+    const auto inOrder = [](const QString &text, const QStringList &names) {
+        qsizetype at = 0;
+        for (const QString &name : names) {
+            at = text.indexOf(name, at);
+            if (at < 0)
+                return false;
+            at += name.size();
+        }
+        return true;
+    };
+    QVERIFY2(course.startsWith(QStringLiteral("From its source ") + countries.front()), qPrintable(route));
+    QVERIFY2(inOrder(course.section(QStringLiteral(" past "), 0, 0), countries), qPrintable(route));
+    QVERIFY2(inOrder(course.section(QStringLiteral(" past "), 1), cities), qPrintable(route));
+    QVERIFY2(route.contains(into), qPrintable(route));
+    if (tributaries.isEmpty())
+        QVERIFY2(!route.contains(tributaryStart), qPrintable(route));
+    else
+        QVERIFY2(inOrder(route.section(tributaryStart, 1), tributaries), qPrintable(route));
+    // A screen reader reads the caption's text.
+    auto *label = FindNamed<QLabel>(Map.get(), "laMapCaption");
+    QVERIFY(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).contains(route));
 }
 
 void TestMapWindow::judgedFirstAfterQuiz()

@@ -43,21 +43,21 @@ private:
     void Add(int line, std::string what) { Findings.push_back({MapPath, line, std::move(what)}); }
 
     /// Where the river's path begins and ends, as the generator orders it.
-    static TGeoLine PathOf(const TMapRiver &entry)
+    static TCoursePath PathOf(const TMapRiver &entry)
     {
         return CoursePath(entry.Course, entry.Source, entry.Outlet ? entry.Outlet : entry.Mouth);
     }
 
     void CheckRiver(const TRiver &river, const TMapRiver &entry)
     {
-        const TGeoLine path = PathOf(entry);
+        const TCoursePath path = PathOf(entry);
         CheckStretches(river, entry, path);
         CheckCities(entry, path);
         CheckInto(river, entry);
         CheckTributaries(river, entry, path);
     }
 
-    void CheckStretches(const TRiver &river, const TMapRiver &entry, const TGeoLine &path)
+    void CheckStretches(const TRiver &river, const TMapRiver &entry, const TCoursePath &path)
     {
         const std::vector<TPathSample> samples = PathSamples(path, RouteStepKm);
         std::size_t at = 0; // the sample the stretch before was found at
@@ -97,7 +97,7 @@ private:
         }
     }
 
-    void CheckCities(const TMapRiver &entry, const TGeoLine &path)
+    void CheckCities(const TMapRiver &entry, const TCoursePath &path)
     {
         double before = -INFINITY;
         std::string beforeName;
@@ -134,7 +134,7 @@ private:
                                 ", but its outflow in " + RiversFilePath + " is " + Quoted(river.Outflow));
     }
 
-    void CheckTributaries(const TRiver &river, const TMapRiver &entry, const TGeoLine &path)
+    void CheckTributaries(const TRiver &river, const TMapRiver &entry, const TCoursePath &path)
     {
         double before = -INFINITY;
         std::string beforeName;

@@ -52,7 +52,7 @@ std::vector<TRun> Joined(const std::vector<TRun> &runs)
 
 } // namespace
 
-std::vector<TRouteStretch> RouteStretches(const TGeoLine &path, const std::vector<const TNamedShape *> &basin)
+std::vector<TRouteStretch> RouteStretches(const TCoursePath &path, const std::vector<const TNamedShape *> &basin)
 {
     std::vector<TRun> runs;
     double last = 0;
@@ -60,7 +60,9 @@ std::vector<TRouteStretch> RouteStretches(const TGeoLine &path, const std::vecto
         const TLabel label = LabelAt(sample.Point, basin);
         if (runs.empty() || !(runs.back().Label == label))
             runs.push_back({label, 0});
-        runs.back().Km += sample.AlongKm - last;
+        // Samples lie a step apart at most; a wider step is a gap in the course, in no country.
+        const double step = sample.AlongKm - last;
+        runs.back().Km += step <= RouteStepKm * 1.001 ? step : 0;
         last = sample.AlongKm;
     }
     // Brief touches go first, then what they parted joins; a short stretch left short by that
@@ -76,17 +78,19 @@ std::vector<TRouteStretch> RouteStretches(const TGeoLine &path, const std::vecto
     return stretches;
 }
 
-std::vector<TRouteCity> RouteCities(const TGeoLine &path, const std::vector<TPlace> &places,
+std::vector<TRouteCity> RouteCities(const TCoursePath &path, const std::vector<TPlace> &places,
                                     const std::vector<std::string> &leftOut)
 {
     if (path.empty())
         return {};
     double west = 180, east = -180, south = 90, north = -90;
-    for (const TGeoPoint &point : path) {
-        west = std::min(west, point.Lon);
-        east = std::max(east, point.Lon);
-        south = std::min(south, point.Lat);
-        north = std::max(north, point.Lat);
+    for (const TGeoLine &line : path) {
+        for (const TGeoPoint &point : line) {
+            west = std::min(west, point.Lon);
+            east = std::max(east, point.Lon);
+            south = std::min(south, point.Lat);
+            north = std::max(north, point.Lat);
+        }
     }
     const double margin = CityReachKm / 111.2;
     const double marginEast = margin / std::max(0.05, std::cos(std::max(std::fabs(south), std::fabs(north)) * M_PI / 180));

@@ -75,7 +75,7 @@ TRiverRoute TRouteMaker::Make(const TRiver &river, const std::vector<TGeoLine> &
 {
     const TSourceRow &ends = World.Sources->at(river.Name);
     const bool sourced = ends.UnsourcedReason.empty();
-    const TGeoLine path = CoursePath(course, sourced ? std::optional(ends.Source) : std::nullopt,
+    const TCoursePath path = CoursePath(course, sourced ? std::optional(ends.Source) : std::nullopt,
                                      sourced ? std::optional(ends.Outlet) : mouth);
     TRiverRoute route;
     route.Stretches = Stretches(river, path);
@@ -92,13 +92,13 @@ TRiverRoute TRouteMaker::Make(const TRiver &river, const std::vector<TGeoLine> &
     }
     route.Cities = RouteCities(path, World.Places, leftOut);
     const std::optional<TGeoPoint> end = mouth ? mouth : sourced ? std::optional(ends.Outlet)
-                                                : !path.empty() ? std::optional(path.back()) : std::nullopt;
+                                                : PathEnd(path);
     route.Into = Into(river, end);
     route.Tributaries = Tributaries(river, path);
     return route;
 }
 
-std::vector<TRouteStretch> TRouteMaker::Stretches(const TRiver &river, const TGeoLine &path)
+std::vector<TRouteStretch> TRouteMaker::Stretches(const TRiver &river, const TCoursePath &path)
 {
     std::vector<const TNamedShape *> basin;
     for (const std::string &country : river.Countries) {
@@ -152,7 +152,7 @@ std::optional<TRouteEnd> TRouteMaker::Into(const TRiver &river, const std::optio
     return std::nullopt;
 }
 
-std::vector<TRouteTributary> TRouteMaker::Tributaries(const TRiver &river, const TGeoLine &path) const
+std::vector<TRouteTributary> TRouteMaker::Tributaries(const TRiver &river, const TCoursePath &path) const
 {
     std::vector<std::pair<double, std::string>> joining;
     for (const TRiver &other : *World.Rivers) {

@@ -36,9 +36,9 @@ public:
     std::vector<TDataError> Problems() const;
 
 private:
-    std::vector<TRouteStretch> Stretches(const TRiver &river, const TGeoLine &path);
+    std::vector<TRouteStretch> Stretches(const TRiver &river, const TCoursePath &path);
     std::optional<TRouteEnd> Into(const TRiver &river, const std::optional<TGeoPoint> &end);
-    std::vector<TRouteTributary> Tributaries(const TRiver &river, const TGeoLine &path) const;
+    std::vector<TRouteTributary> Tributaries(const TRiver &river, const TCoursePath &path) const;
     std::vector<const TRouteCorrection *> RowsFor(const std::string &river, TRouteCorrection::TWhat what);
 
     const TRouteWorld &World;
