@@ -554,7 +554,7 @@ void TestDataCheck::findings_data()
                                 "\"Land AS1\" and \"Land AS2\" after \"Land AS1\": the stretches do not follow the course"};
     QTest::newRow("a city 18 km from the course")
         << twoLands << route("city 32,2.16 Far\n") << 1 << 1
-        << QByteArrayList{map + ":64: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 15 km"};
+        << QByteArrayList{map + ":64: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 10 km"};
     QTest::newRow("cities out of the course's order")
         << twoLands << route("city 36,2 Beta\ncity 32,2.05 Alpha\ncity 36.5,2 Gamma\n") << 1 << 1
         << QByteArrayList{map + ":65: the city \"Alpha\" lies 111 km along the course of \"River 001\", before \"Beta\" "

@@ -127,7 +127,7 @@ void TestMakeMap::routes_data()
     const QByteArray open = "orvana1-make-map: the route table leaves open or decides in vain: 1";
     const QByteArrayList derived = {"through Westland", "border Eastland; Southland", "city 12,45.05 Smallcap",
                                     "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Black Sea"};
-    QTest::newRow("derived: the capital, the cities within 15 km in order, the sea's name in single blanks")
+    QTest::newRow("derived: the capital, the cities within 10 km in order, the sea's name in single blanks")
         << QByteArray() << QByteArray("Black Sea") << QByteArrayList() << derived;
     QTest::newRow("a city left out")
         << QByteArray("Main | not Midtown: a made-up reason\n") << QByteArray("Black Sea") << QByteArrayList()
@@ -150,7 +150,7 @@ void TestMakeMap::routes_data()
                           "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Euxine Sea"};
     QTest::newRow("a city too far to leave out")
         << QByteArray("Main | not Fartown: a made-up reason\n") << QByteArray("Black Sea")
-        << QByteArrayList{place + ", line 1: no place named \"Fartown\" lies within 15 km of the course of Main", open}
+        << QByteArrayList{place + ", line 1: no place named \"Fartown\" lies within 10 km of the course of Main", open}
         << QByteArrayList();
     QTest::newRow("a country the route does not pass")
         << QByteArray("Main | without Farland: a made-up reason\n") << QByteArray("Black Sea")
