@@ -3,6 +3,7 @@
 // and of a river zoomed in or panned.
 #include "startup_windows.h"
 
+#include "quiz/atlas.h"
 #include "quiz/quiz_cycle.h"
 #include "river_data/data_error.h"
 #include "river_data/load_data.h"
@@ -47,7 +48,10 @@ BENCHMARK(BM_MapFirstShow)->Unit(benchmark::kMillisecond);
 bool ShowMapView(benchmark::State &state, TMapView &view)
 {
     try {
-        view.SetPaths(std::make_shared<const TMapPaths>(BuildMapPaths(ReadMapMaterial())));
+        // Every river, as outside a quiz.
+        const TMapPaths paths = BuildMapPaths(ReadMapMaterial());
+        view.SetGround(paths.Ground);
+        view.SetRivers(paths.Rivers, true);
     } catch (const TDataError &error) {
         state.SkipWithError(error.what());
         return false;
@@ -176,7 +180,7 @@ void BM_MapListChoice(benchmark::State &state)
     quiz.Prepare(std::move(rivers), std::move(continents), 1);
     TfMap map;
     map.resize(1280, 800);
-    map.FollowQuiz(quiz);
+    map.FollowAtlas(AtlasOf(quiz));
     // The map read and drawn, so that every choice below draws its river.
     if (!ShowMapAndPaint(map)) {
         state.SkipWithError("the map window never drew its map");

@@ -2,7 +2,7 @@
 #include "river_files.h"
 
 #include "quiz/quiz_cycle.h"
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "river_data/data_error.h"
 #include "river_data/load_data.h"
 

@@ -1,6 +1,7 @@
 // Costs that grow with the input: a question drawn from a very long list, the map window's
-// first show of a map of many rings, and orvana1-data check of a course cut into many lines
-// and of very long list files against dump, each check and show in a fresh process.
+// first show of a map of many rings, and orvana1-data check of a course cut into many lines,
+// of a course of many gaps, of a map of many lakes and of very long list files against dump,
+// each check and show in a fresh process.
 #include "child_run.h"
 #include "river_files.h"
 #include "scaled_material.h"
@@ -79,16 +80,37 @@ void BM_MapFirstShowRings(benchmark::State &state)
 }
 BENCHMARK(BM_MapFirstShowRings)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// orvana1-data check of the shipped material whose first course is cut into this many lines.
-void BM_CheckCourseLines(benchmark::State &state)
+// orvana1-data check of the shipped material grown by the writer given to the benchmark's size.
+void CheckGrown(benchmark::State &state, const char *name, void (*grow)(const std::string &, std::size_t))
 {
     static TScratchFolder scratch;
-    const std::string folder = CopyShippedMaterial(scratch.Path(), "course-" + std::to_string(state.range(0)));
-    SplitFirstCourse(folder, std::size_t(state.range(0)));
+    const std::string folder = CopyShippedMaterial(scratch.Path(), name + std::to_string(state.range(0)));
+    grow(folder, std::size_t(state.range(0)));
     for (auto _ : state)
         ReportChild(state, RunChild({ORVANA1_DATA_TOOL, "check"}, folder, ChildLimitSeconds));
 }
-BENCHMARK(BM_CheckCourseLines)->Arg(1'000)->Arg(10'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first course cut into this many lines.
+void BM_CheckCourseLines(benchmark::State &state)
+{
+    CheckGrown(state, "course-", SplitFirstCourse);
+}
+BENCHMARK(BM_CheckCourseLines)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first course as this many lines in runs of ten, each run tens of km from the next: a gap
+// between every two runs.
+void BM_CheckCourseGaps(benchmark::State &state)
+{
+    CheckGrown(state, "gaps-", ScatterFirstCourse);
+}
+BENCHMARK(BM_CheckCourseGaps)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// This many small lakes added to the map.
+void BM_CheckLakes(benchmark::State &state)
+{
+    CheckGrown(state, "lakes-", AddLakes);
+}
+BENCHMARK(BM_CheckLakes)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The shipped material with this many entries added to the list files, written once for
 // check and dump alike.

@@ -2,19 +2,50 @@
 
 #include "quiz/quiz_cycle.h"
 
+bool TAtlasEntry::operator==(const TAtlasEntry &other) const
+{
+    return River == other.River && Judged == other.Judged && Answer.WronglyTicked == other.Answer.WronglyTicked &&
+           Answer.Missed == other.Answer.Missed;
+}
+
+std::vector<std::string> TAtlas::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(Entries.size());
+    for (const TAtlasEntry &entry : Entries)
+        names.push_back(entry.River.Name);
+    return names;
+}
+
+std::optional<std::size_t> TAtlas::LastJudged() const
+{
+    // The judged come first.
+    std::optional<std::size_t> last;
+    for (std::size_t row = 0; row < Entries.size() && Entries[row].Judged; ++row)
+        last = row;
+    return last;
+}
+
 TAtlas AtlasOf(const TQuiz &quiz)
 {
     TAtlas atlas;
-    const TRivers &material = quiz.AtlasRivers();
-    std::vector<bool> judged(material.size(), false);
+    atlas.QuizRunning = quiz.Running();
+    atlas.LengthUnit = quiz.LengthUnit();
+    atlas.Listed = quiz.State.Rivers;
+    std::vector<bool> judged(quiz.State.Rivers.size(), false);
     for (const TJudgedQuestion &question : quiz.Review()) {
-        atlas.push_back({quiz.RiverOf(question), question});
-        if (question.RiverPosition < judged.size())
-            judged[question.RiverPosition] = true;
+        const TRiver *river = quiz.RiverOf(question);
+        if (!river)
+            continue;
+        atlas.Entries.push_back({*river, question, CountryAnswerOf(question, *river)});
+        judged[question.RiverPosition] = true;
     }
-    for (std::size_t position = 0; position < material.size(); ++position) {
-        if (!judged[position])
-            atlas.push_back({material[position], std::nullopt});
+    // Outside a quiz the rest of the material may be explored.
+    if (!atlas.QuizRunning) {
+        for (std::size_t position = 0; position < judged.size(); ++position) {
+            if (!judged[position])
+                atlas.Entries.push_back({quiz.State.Rivers[position], std::nullopt, {}});
+        }
     }
     return atlas;
 }

@@ -167,12 +167,6 @@ TAnswerRow TQuiz::AnswerRow() const
     return TAnswerRow::None;
 }
 
-const TRivers &TQuiz::AtlasRivers() const
-{
-    static const TRivers none;
-    return State.Running ? none : State.Rivers;
-}
-
 std::string TQuiz::Title() const
 {
     return TitleText(State.QuizKind, State.ContinentFilter);

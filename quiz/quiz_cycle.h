@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+struct TAtlas;
+
 /// The answer control the current quiz is answered with: one of the five lists, the typed
 /// outflow or the country boxes; None while there is nothing to answer.
 enum class TAnswerRow { None, Length, DrainageArea, Discharge, OutflowList, TypedOutflow, Continent, CountryBoxes };
@@ -115,11 +117,6 @@ public:
     /// The questions judged since Start, in order; emptied by Start and by a new quiz, kept
     /// after the last answer until then.
     const TQuizReview &Review() const { return State.Review; }
-    /// The record of a river of Review(): the only way to a river's record while a quiz runs.
-    const TRiver &RiverOf(const TJudgedQuestion &question) const { return State.Rivers[question.RiverPosition]; }
-    /// Every river of the material, in the list's order, while no quiz runs; none while one runs
-    /// (see AtlasOf).
-    const TRivers &AtlasRivers() const;
 
     /// The title line for the kind and the river list.
     std::string Title() const;
@@ -131,8 +128,16 @@ public:
     TItemList DischargeList() const;
 
 private:
-    // Reads the state that only tests look at.
+    // Reads the state that only tests look at (tests/quiz_view/quiz_test_view.h).
     friend class TQuizTestView;
+    // Decides what the map may show, from the review and the material.
+    friend TAtlas AtlasOf(const TQuiz &quiz);
+
+    /// The record of a river of Review(); none for a question of no river of the list.
+    const TRiver *RiverOf(const TJudgedQuestion &question) const
+    {
+        return question.RiverPosition < State.Rivers.size() ? &State.Rivers[question.RiverPosition] : nullptr;
+    }
 
     struct TState {
         TRivers Rivers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/quiz_kind.h"
+#include "river_data/map_material.h"
 #include "river_data/records.h"
 
 #include <cstddef>
@@ -49,14 +50,6 @@ std::string ReviewText(const TQuizReview &review);
 
 /// What the map says in place of a course the material does not have.
 inline const std::string NoCourseText = "course not in the map data";
-
-/// What the map's line of a river lacks, as the map material records it: the reach at either
-/// end that Natural Earth has no line for (0 for none), and whether the line leaves a gap.
-struct TMissingReaches {
-    int UpperKm = 0;
-    int LowerKm = 0;
-    bool Gap = false;
-};
 
 /// A river's facts as the river list has them, for the map: the name (with NoCourseText in
 /// parentheses when the course is missing), then on one line the length in the unit ("km" or

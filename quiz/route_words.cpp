@@ -136,6 +136,15 @@ bool TSayable::NamesUnshown(const std::string &text) const
                        [&](const std::string &name) { return !Contains(Shown, name) && ContainsWord(text, name); });
 }
 
+TSayable SayableIn(const TAtlas &atlas)
+{
+    TSayable sayable;
+    sayable.Shown = atlas.Names();
+    for (const TRiver &river : atlas.Listed)
+        sayable.Listed.push_back(river.Name);
+    return sayable;
+}
+
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable)
 {
     const std::string course = CourseSentence(river, route, sayable);

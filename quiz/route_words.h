@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/atlas.h"
 #include "river_data/river_route.h"
 
 #include <string>
@@ -17,6 +18,9 @@ struct TSayable {
     /// ("Vitim", the town at the Vitim's mouth).
     bool NamesUnshown(const std::string &text) const;
 };
+
+/// What the map may say while the atlas is so: its rivers, and no other river of the list.
+TSayable SayableIn(const TAtlas &atlas);
 
 /// A river's route in one or two plain sentences: "From its source in Germany the Danube flows
 /// through Austria, along the border of Hungary and Slovakia, …, past Ulm, …, into the Black

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,17 +17,24 @@ class TMapParser {
 public:
     explicit TMapParser(const std::string &path) : Reader(NormalisePath(path)) {}
 
-    TMapMaterial Parse()
+    /// The material; nothing once the flag, when there is one, is set.
+    std::optional<TMapMaterial> Parse(const std::atomic<bool> *stopped)
     {
         std::string_view line;
-        while (Reader.NextLine(line)) {
-            Line = line;
-            if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
-                Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
-                     "save the file without it");
-            if (line.empty() || line[0] == '#')
-                continue;
-            ParseRecord();
+        try {
+            while (Reader.NextLine(line)) {
+                if (stopped && stopped->load(std::memory_order_relaxed))
+                    return std::nullopt;
+                Line = line;
+                if (Reader.LineNumber() == 1 && StartsWithByteOrderMark(line))
+                    Fail("the file starts with a UTF-8 byte-order mark, which no record of the map begins with; "
+                         "save the file without it");
+                if (line.empty() || line[0] == '#')
+                    continue;
+                ParseRecord();
+            }
+        } catch (const std::bad_alloc &) {
+            throw OutOfMemoryError({Reader.Path(), Reader.LineNumber()});
         }
         return std::move(Material);
     }
@@ -56,6 +64,8 @@ private:
             StartRiver(ParseName(rest, "river"));
         else if (keyword == "course")
             AddCourse(restAt);
+        else if (keyword == "arm")
+            AddArm(restAt);
         else if (keyword == "mouth")
             SetPoint(restAt, "mouth", &TMapRiver::Mouth, &TMapRiver::MouthLine);
         else if (keyword == "no-course")
@@ -72,8 +82,8 @@ private:
             AddShortfall(rest);
         else if (!ParseRouteRecord(keyword, rest, restAt))
             Fail("unknown record \"" + std::string(keyword) +
-                 "\" (expected land, lake, country, ring, river, course, gap, short, source, outlet, unsourced, mouth, "
-                 "no-course, through, border, city, into or tributary)");
+                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, unsourced, "
+                 "mouth, no-course, through, border, city, into or tributary)");
     }
 
     std::string ParseName(std::string_view rest, const char *what) const
@@ -126,6 +136,15 @@ private:
         if (!river.NoCourseReason.empty())
             Fail("a course for a river that has no course");
         river.Course.push_back(ParsePoints(at, 2));
+        river.CourseLines.push_back(Reader.LineNumber());
+    }
+
+    void AddArm(std::size_t at)
+    {
+        TMapRiver &river = CurrentRiver("arm");
+        if (river.Course.empty())
+            Fail("an arm before the river's course");
+        river.Arms.push_back(ParsePoints(at, 2));
     }
 
     /// A record of one point that a river has at most once.
@@ -312,5 +331,23 @@ std::optional<TShortfall> ParseShortfall(std::string_view text)
 
 TMapMaterial ReadMapMaterial(const std::string &path)
 {
-    return TMapParser(path).Parse();
+    return *TMapParser(path).Parse(nullptr);
+}
+
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped, const std::string &path)
+{
+    return TMapParser(path).Parse(&stopped);
+}
+
+TMissingReaches MissingReachesOf(const TMapRiver &river)
+{
+    TMissingReaches missing;
+    for (const TShortfall &shortfall : river.Shortfalls) {
+        if (shortfall.End == TShortfall::TEnd::Upper)
+            missing.UpperKm = shortfall.Km;
+        else
+            missing.LowerKm = shortfall.Km;
+    }
+    missing.Gap = !river.GapReason.empty();
+    return missing;
 }

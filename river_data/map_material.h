@@ -2,6 +2,7 @@
 
 #include "river_data/river_route.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ std::optional<TShortfall> ParseShortfall(std::string_view text);
 struct TMapRiver {
     std::string Name;
     std::vector<TGeoLine> Course;   ///< empty when the map data have no course for it
+    std::vector<int> CourseLines;   ///< the line of the file of each of Course's lines
+    /// The arms of its delta to the sea: drawn, but no part of its way from source to outlet.
+    std::vector<TGeoLine> Arms;
     std::optional<TGeoPoint> Mouth; ///< where the map marks its end, when known
     std::string NoCourseReason;     ///< why Course is empty; empty when it is not
     int Line = 0;                   ///< the line of the file that names it
@@ -60,6 +64,17 @@ struct TMapRiver {
     TRiverRoute Route;             ///< its route in words, as far as the map knows it
 };
 
+/// What the map's line of a river lacks: the reach at either end that Natural Earth has no line
+/// for (0 for none), and whether the line leaves a gap.
+struct TMissingReaches {
+    int UpperKm = 0;
+    int LowerKm = 0;
+    bool Gap = false;
+};
+
+/// What the river's course lacks, from its shortfall and gap records.
+TMissingReaches MissingReachesOf(const TMapRiver &river);
+
 /// Everything the map draws: land, lakes, countries and the rivers' courses.
 struct TMapMaterial {
     std::vector<TGeoLine> Land;  ///< rings, filled even-odd
@@ -73,3 +88,8 @@ struct TMapMaterial {
 /// TInputOutputError when it cannot be read and TDataError with the file and line (and column
 /// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);
+
+/// As ReadMapMaterial, but looks at the flag between records and gives up once it is set:
+/// then nothing. Another thread may set it.
+std::optional<TMapMaterial> ReadMapMaterialUnless(const std::atomic<bool> &stopped,
+                                                  const std::string &path = MapFilePath);

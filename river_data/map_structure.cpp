@@ -47,16 +47,14 @@ std::vector<TMapBreak> RiverMapBreaks(const TMapNames &names, const TRiver &rive
     return breaks;
 }
 
-std::optional<TMapBreak> FirstMapBreak(const TMapMaterial &map, const TRivers &rivers,
-                                       const std::vector<int> &riverLines, const std::string &riversPath,
+std::optional<TMapBreak> FirstMapBreak(const TMapMaterial &map, const TRivers &rivers, const std::string &riversPath,
                                        const std::string &mapPath)
 {
     if (MapIsEmpty(map))
         return TMapBreak{mapPath, 0, EmptyMapMessage()};
     const TMapNames names(map);
-    for (std::size_t index = 0; index < rivers.size(); ++index) {
-        const int line = index < riverLines.size() ? riverLines[index] : 0;
-        std::vector<TMapBreak> breaks = RiverMapBreaks(names, rivers[index], line, riversPath, mapPath);
+    for (const TRiver &river : rivers) {
+        std::vector<TMapBreak> breaks = RiverMapBreaks(names, river, river.Line, riversPath, mapPath);
         if (!breaks.empty())
             return std::move(breaks.front());
     }

@@ -39,9 +39,8 @@ std::vector<TMapBreak> RiverMapBreaks(const TMapNames &names, const TRiver &rive
                                       const std::string &riversPath, const std::string &mapPath);
 
 /// The first break of the rules the drawing relies on: the map holds no record; a river of the
-/// list (its line in riverLines, a line of riversPath) has no entry; a basin country has no
-/// shape. Rivers are taken in list order, each one's countries before its entry. None when
-/// every rule holds. Linear in the rivers, their countries and the map's records.
-std::optional<TMapBreak> FirstMapBreak(const TMapMaterial &map, const TRivers &rivers,
-                                       const std::vector<int> &riverLines, const std::string &riversPath,
+/// list (on its Line of riversPath) has no entry; a basin country has no shape. Rivers are taken
+/// in list order, each one's countries before its entry. None when every rule holds. Linear in
+/// the rivers, their countries and the map's records.
+std::optional<TMapBreak> FirstMapBreak(const TMapMaterial &map, const TRivers &rivers, const std::string &riversPath,
                                        const std::string &mapPath);

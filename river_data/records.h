@@ -15,6 +15,15 @@ struct TRiver {
     std::string Outflow;
     std::string Continent;          ///< continent code as read, not trimmed
     std::vector<std::string> Countries; ///< never empty once loaded
+    int Line = 0; ///< the line of the river list that holds it, for messages; 0 when not read from one
+
+    bool operator==(const TRiver &other) const
+    {
+        return Name == other.Name && LengthKm == other.LengthKm && LengthMi == other.LengthMi &&
+               DrainageArea == other.DrainageArea && Discharge == other.Discharge && Outflow == other.Outflow &&
+               Continent == other.Continent && Countries == other.Countries && Line == other.Line;
+    }
+    bool operator!=(const TRiver &other) const { return !(*this == other); }
 };
 
 /// All rivers in file order, longest first.

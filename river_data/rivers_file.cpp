@@ -112,7 +112,9 @@ void ReadRivers(TRivers &Rivers, const std::string &path)
         while (reader.NextLine(line)) {
             if (line.empty() || line[0] == '#')
                 continue;
-            ReadRiver(line, Rivers.emplace_back());
+            TRiver &river = Rivers.emplace_back();
+            river.Line = reader.LineNumber();
+            ReadRiver(line, river);
         }
     } catch (TConversionError &error) {
         error.SetPlace({normalised, reader.LineNumber(), error.Place().Column});

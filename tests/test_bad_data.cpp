@@ -3,7 +3,7 @@
 
 #include "modal_answers.h"
 
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "ui/error_dialog.h"
 #include "ui/orvana1.h"
 

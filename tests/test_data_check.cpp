@@ -428,6 +428,14 @@ void TestDataCheck::findings_data()
     QTest::newRow("a course with a gap")
         << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 31.5,1\ncourse 32,1 33,1\n")}} << 1
         << 1 << QByteArrayList{gap};
+    // Land AS1 on both sides of the antimeridian; the first line crosses it, 1° long the short way,
+    // and the second begins 17 km from it that way, 37 km from its long way round.
+    QTest::newRow("a course across the antimeridian")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstCourse("course 179.5,1 -179.5,1\ncourse -179.8,1.15 -179.8,3\n")
+                                      .replace(square, "country Land AS1\nring 179,0 180,0 180,4 179,4\n"
+                                                       "ring -180,0 -179,0 -179,4 -180,4\n")}}
+        << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a course whose lines are 20 km apart")
         << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 31.5,1\ncourse 31.68,1 33,1\n")}}
         << 0 << 1 << QByteArrayList{valid};
@@ -452,6 +460,40 @@ void TestDataCheck::findings_data()
         << TLineEdits()
         << TFileEdits{{"map.txt", MapWithFirstCourse("course 30.5,1 32,1\ncourse 32,1 33,1\ngap not in the data\n")}} << 1
         << 1 << QByteArrayList{map + ":62: the course of \"River 001\" has a gap record, but its lines join"};
+    // One path from source to outlet: River 001 rises at 30.5,1 and ends at 33.5,1; a line off
+    // that way is a finding on its own line, unless an arm record draws it as a delta's arm.
+    const auto onePath = [](const QByteArray &courses, const QByteArray &outlet = "33.5,1") {
+        return MapWithFirstRiver(courses + "source 30.5,1\noutlet " + outlet + "\nmouth " + outlet + "\n");
+    };
+    const QByteArray offTheWay = " km off the river's way from its source to its outlet (";
+    const QByteArray leaveItOut = "): a spur, a second headstream or another river's line; leave it out, or draw a "
+                                  "delta's arm to the sea as an arm record";
+    QTest::newRow("a spur off the way")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33.5,1\ncourse 32,1 32,3\n")}} << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 222" + offTheWay + "32,1 to 32,3" +
+                          leaveItOut};
+    QTest::newRow("a second headstream")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33.5,1\ncourse 31,2.5 32,1\n")}} << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 200" + offTheWay + "31,2.5 to 32,1" +
+                          leaveItOut};
+    // The river rises where it leaves the lake; the lake's centreline is another river's way.
+    QTest::newRow("a lake's line of another river")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", onePath("course 32.6,1 33.5,1\ncourse 31.5,1 32.6,1\nlake 31.5,0.8 32.6,0.8 "
+                                          "32.6,1.2 31.5,1.2\n")
+                                      .replace("source 30.5,1", "source 32.6,1")}}
+        << 1 << 1
+        << QByteArrayList{map + ":64: this line of the course of \"River 001\" runs 122" + offTheWay + "31.5,1 to 32.6,1" +
+                          leaveItOut};
+    QTest::newRow("a river through a lake")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1\ncourse 32.7,1 33.5,1\nlake 32.05,0.8 32.65,0.8 "
+                                          "32.65,1.2 32.05,1.2\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    // Its mark stands where the arm reaches the sea, 78 km from the course's end at the delta's head.
+    QTest::newRow("a delta's arm drawn off the way")
+        << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33,1\narm 32,1 33.5,0.5\n", "33.5,0.5")}}
+        << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a river without its entry")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
         << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};
@@ -530,11 +572,11 @@ void TestDataCheck::findings_data()
         << QByteArrayList{map + ":1: the file starts with a UTF-8 byte-order mark, which no record of the map "
                                 "begins with; save the file without it"};
     // The route of River 001, whose basin is made Land AS1 (30-34° E) and Land AS2 (35-39° E) here;
-    // its course runs east along 2° N from one into the other, its records from line 64 on.
+    // its course runs east along 2° N from one into the other to its mouth, its records from line 65 on.
     const TLineEdits twoLands{{0, Line(RiverName(0), KmAt(0), MilesOf(KmAt(0)), "500000", "1000", "Sea AS1", "AS",
                                       "Land AS1, Land AS2")}};
     const auto route = [](const QByteArray &records) {
-        return TFileEdits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\n" + records)}};
+        return TFileEdits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\nmouth 37,2\n" + records)}};
     };
     QTest::newRow("a route that follows its course")
         << twoLands
@@ -542,30 +584,30 @@ void TestDataCheck::findings_data()
         << QByteArrayList{valid};
     QTest::newRow("a route through a country outside the basin")
         << twoLands << route("through Land AS1\nborder Land AS2; Land AS3\n") << 1 << 1
-        << QByteArrayList{map + ":65: the route of \"River 001\" names \"Land AS3\", which is not among its basin "
+        << QByteArrayList{map + ":66: the route of \"River 001\" names \"Land AS3\", which is not among its basin "
                                 "countries (Land AS1, Land AS2)"};
     QTest::newRow("countries out of the course's order")
         << twoLands << route("through Land AS2\nthrough Land AS1\n") << 1 << 1
-        << QByteArrayList{map + ":65: the course of \"River 001\" does not come within 10 km of \"Land AS1\" after "
+        << QByteArrayList{map + ":66: the course of \"River 001\" does not come within 10 km of \"Land AS1\" after "
                                 "\"Land AS2\": the stretches do not follow the course"};
     QTest::newRow("a country the course does not reach")
         << twoLands << route("through Land AS1\nborder Land AS1; Land AS2\n") << 1 << 1
-        << QByteArrayList{map + ":65: the course of \"River 001\" does not come within 10 km of the border of "
+        << QByteArrayList{map + ":66: the course of \"River 001\" does not come within 10 km of the border of "
                                 "\"Land AS1\" and \"Land AS2\" after \"Land AS1\": the stretches do not follow the course"};
     QTest::newRow("a city 18 km from the course")
         << twoLands << route("city 32,2.16 Far\n") << 1 << 1
-        << QByteArrayList{map + ":64: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 10 km"};
+        << QByteArrayList{map + ":65: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 10 km"};
     QTest::newRow("cities out of the course's order")
         << twoLands << route("city 36,2 Beta\ncity 32,2.05 Alpha\ncity 36.5,2 Gamma\n") << 1 << 1
-        << QByteArrayList{map + ":65: the city \"Alpha\" lies 111 km along the course of \"River 001\", before \"Beta\" "
+        << QByteArrayList{map + ":66: the city \"Alpha\" lies 111 km along the course of \"River 001\", before \"Beta\" "
                                 "(556 km) named before it: the cities do not follow the course"};
     QTest::newRow("an end in a river that is not the outflow")
         << twoLands << route("into river River 002\n") << 1 << 1
-        << QByteArrayList{map + ":64: the route of \"River 001\" ends in the river \"River 002\", but its outflow in "
+        << QByteArrayList{map + ":65: the route of \"River 001\" ends in the river \"River 002\", but its outflow in "
                                 "./data/rivers.txt is \"Sea AS1\""};
     QTest::newRow("a tributary that flows elsewhere")
         << twoLands << route("tributary River 002\n") << 1 << 1
-        << QByteArrayList{map + ":64: the tributary \"River 002\" of \"River 001\" flows into \"Sea AS1\" by "
+        << QByteArrayList{map + ":65: the tributary \"River 002\" of \"River 001\" flows into \"Sea AS1\" by "
                                 "./data/rivers.txt"};
     // River 002 and River 003 flow into River 001, joining 111 and 556 km along it.
     TLineEdits tributaries = twoLands;
@@ -573,7 +615,7 @@ void TestDataCheck::findings_data()
         tributaries.insert(position, Line(RiverName(position), KmAt(position), MilesOf(KmAt(position)), "500000", "1000",
                                           "River 001", "AS", "Land AS1"));
     const auto joining = [](const QByteArray &records) {
-        TFileEdits edits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\n" + records)
+        TFileEdits edits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\nmouth 37,2\n" + records)
                                          .replace("river River 002\nno-course not drawn here\n",
                                                   "river River 002\nno-course not drawn here\nmouth 32,2.1\n")
                                          .replace("river River 003\nno-course not drawn here\n",
@@ -585,7 +627,7 @@ void TestDataCheck::findings_data()
         << tributaries << joining("tributary River 002\ntributary River 003\n") << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("tributaries out of the course's order")
         << tributaries << joining("tributary River 003\ntributary River 002\n") << 1 << 1
-        << QByteArrayList{map + ":65: the tributary \"River 002\" joins 111 km along the course of \"River 001\", before "
+        << QByteArrayList{map + ":66: the tributary \"River 002\" joins 111 km along the course of \"River 001\", before "
                                 "\"River 003\" (556 km) named before it: the tributaries do not follow the course"};
     QTest::newRow("a tributary of the list not named")
         << tributaries << joining("tributary River 003\n") << 1 << 1

@@ -1,4 +1,4 @@
-#include "tools/edge_index.h"
+#include "map_geometry/edge_index.h"
 
 #include <QTest>
 

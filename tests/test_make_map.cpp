@@ -7,10 +7,11 @@
 #include <QTest>
 
 // The map generator run on a tiny Natural Earth (tests/data/make_map): land over 0-30° E, 40-50° N
-// with Westland west of 15° E, Eastland east of it north of 45° N and Southland south of that; three
+// with Westland west of 15° E, Eastland east of it north of 45° N and Southland south of that; four
 // river lines, Main along 45° N to its mouth at 20,45 beside the Black Sea, Upper ending 4 km from
-// Main's start and Far ending 40 km from it; four places: the capital Smallcap 6 km from Main,
-// Midtown on it, Bigtown 9 km and Fartown 18 km from it. Each row writes the course table.
+// Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north; Main rises at
+// Upper's start. Four places: the capital Smallcap 6 km from Main, Midtown on it, Bigtown 9 km and
+// Fartown 18 km from it. Each row writes the course table.
 
 namespace {
 
@@ -71,7 +72,7 @@ void TestMakeMap::freeEnds_data()
     QTest::addColumn<QByteArrayList>("courses");
     const QByteArray table = "orvana1-make-map: tables/river_courses.txt, line 1: ";
     const QByteArray undecided = "orvana1-make-map: the course table leaves 1 lines at free ends of courses undecided, "
-                                 "or leaves out lines that end at none";
+                                 "leaves out lines that end at none, or takes lines off a river's way";
     QTest::newRow("a line at the free end, undecided")
         << QByteArray("Main | c 1 Main | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" has a free end at 10.00,45.00 where line 1 of \"c 2 Upper\" "
@@ -90,6 +91,16 @@ void TestMakeMap::freeEnds_data()
                                   "of the course",
                           undecided}
         << QByteArrayList();
+    QTest::newRow("a spur off the way")
+        << QByteArray("Main | c 1 Main; c 2 Upper; c 4 Spur | 20,45") << 1
+        << QByteArrayList{table + "line 1 of \"c 4 Spur\" in the course of \"Main\" runs 111 km off the river's way "
+                                  "from its source to its outlet (15.00,45.00 to 15.00,46.00); leave it out, cut it, "
+                                  "or take a delta's arm to the sea with \"arm: FEATURE\"",
+                          undecided}
+        << QByteArrayList();
+    QTest::newRow("a spur drawn as an arm")
+        << QByteArray("Main | c 1 Main; c 2 Upper; arm: c 4 Spur | 20,45") << 0 << QByteArrayList()
+        << QByteArrayList{"course 10,45 20,45", "course 5,45.5 9.95,45", "arm 15,45 15,46"};
 }
 
 void TestMakeMap::freeEnds()
@@ -105,7 +116,7 @@ void TestMakeMap::freeEnds()
     QTEST(errors, "errors");
     if (run.ExitCode != 0)
         return;
-    QCOMPARE(Records(folder.filePath("map.txt"), {"course"}), courses);
+    QCOMPARE(Records(folder.filePath("map.txt"), {"course", "arm"}), courses);
 }
 
 void TestMakeMap::writeError()

@@ -31,6 +31,8 @@ private slots:
     void badLines_data();
     void badLines();
     void missingFile();
+    void givenUpOnTheFlag_data();
+    void givenUpOnTheFlag();
     void shippedMapReads();
 };
 
@@ -56,6 +58,9 @@ void TestMapMaterial::smallMap()
     QCOMPARE(a.Course.size(), std::size_t(2));
     QVERIFY(Same(a.Course[0], {{-8, 0}, {-4.5, 0.25}, {0, 0.5}}));
     QVERIFY(Same(a.Course[1], {{-3, 3}, {-1.05, 2}}));
+    QCOMPARE(a.CourseLines, (std::vector<int>{11, 12}));
+    QCOMPARE(a.Arms.size(), std::size_t(1));
+    QVERIFY(Same(a.Arms[0], {{-4.5, 0.25}, {-4, -0.5}}));
     QVERIFY(a.Mouth.has_value());
     QCOMPARE(a.Mouth->Lat, 0.5);
     QVERIFY(a.NoCourseReason.empty());
@@ -73,7 +78,7 @@ void TestMapMaterial::smallMap()
     QVERIFY(a.Route.Stretches[0].Other.empty());
     QCOMPARE(a.Route.Stretches[1].Country, std::string("Land One"));
     QCOMPARE(a.Route.Stretches[1].Other, std::string("Côte Deux"));
-    QCOMPARE(a.Route.Stretches[1].Line, 19);
+    QCOMPARE(a.Route.Stretches[1].Line, 20);
     QCOMPARE(a.Route.Cities.size(), std::size_t(2));
     QCOMPARE(a.Route.Cities[0].Name, std::string("Ville-sur-Eau, Haute"));
     QCOMPARE(a.Route.Cities[0].Lon, -4.5);
@@ -86,6 +91,7 @@ void TestMapMaterial::smallMap()
     const TMapRiver &b = map.Rivers[1];
     QCOMPARE(b.Name, std::string("Río B"));
     QVERIFY(b.Course.empty());
+    QVERIFY(b.Arms.empty());
     QCOMPARE(b.NoCourseReason, std::string("Natural Earth has no line for it"));
     QCOMPARE(b.Mouth->Lon, 5.5);
     QVERIFY(b.GapReason.empty());
@@ -94,11 +100,11 @@ void TestMapMaterial::smallMap()
     QVERIFY(b.Route.Stretches.empty() && b.Route.Cities.empty());
     QVERIFY(b.Route.Into && b.Route.Into->Kind == TRouteEnd::TKind::River);
     QCOMPARE(b.Route.Into->Name, std::string("River A"));
-    QCOMPARE(b.Route.Into->Line, 27);
+    QCOMPARE(b.Route.Into->Line, 28);
     QCOMPARE(b.Route.Tributaries.size(), std::size_t(2));
     QCOMPARE(b.Route.Tributaries[0].Name, std::string("Río C"));
     QCOMPARE(b.Route.Tributaries[1].Name, std::string("River D"));
-    QCOMPARE(b.Route.Tributaries[1].Line, 29);
+    QCOMPARE(b.Route.Tributaries[1].Line, 30);
 }
 
 void TestMapMaterial::badLines_data()
@@ -111,12 +117,12 @@ void TestMapMaterial::badLines_data()
     const QByteArray river = "# a map\nriver R\n";
     QTest::newRow("unknown keyword") << QByteArray("# a map\nislands 1,1 2,2 3,3\n") << 2 << 0
                                      << QByteArray("unknown record \"islands\" (expected land, lake, country, ring, "
-                                                   "river, course, gap, short, source, outlet, unsourced, mouth, no-course, "
-                                                   "through, border, city, into or tributary)");
+                                                   "river, course, arm, gap, short, source, outlet, unsourced, mouth, "
+                                                   "no-course, through, border, city, into or tributary)");
     QTest::newRow("keyword in capitals") << QByteArray("LAND 1,1 2,2 3,3\n") << 1 << 0
                                          << QByteArray("unknown record \"LAND\" (expected land, lake, country, ring, "
-                                                       "river, course, gap, short, source, outlet, unsourced, mouth, no-course, "
-                                                   "through, border, city, into or tributary)");
+                                                       "river, course, arm, gap, short, source, outlet, unsourced, mouth, "
+                                                       "no-course, through, border, city, into or tributary)");
     QTest::newRow("a ring of two points")
         << QByteArray("land 1,1 2,2\n") << 1 << 0 << QByteArray("needs at least 3 points, has 2");
     QTest::newRow("a land line without points")
@@ -150,6 +156,10 @@ void TestMapMaterial::badLines_data()
     QTest::newRow("a reason after a course")
         << river + "course 1,1 2,2\nno-course none\n"
         << 4 << 0 << QByteArray("no-course for a river that has a course or a reason already");
+    QTest::newRow("an arm before the course")
+        << river + "arm 1,1 2,2\ncourse 2,2 3,3\n" << 3 << 0 << QByteArray("an arm before the river's course");
+    QTest::newRow("an arm of one point") << river + "course 1,1 2,2\narm 2,2\n"
+                                         << 4 << 0 << QByteArray("needs at least 2 points, has 1");
     QTest::newRow("a course after a reason") << river + "no-course none\ncourse 1,1 2,2\n"
                                              << 4 << 0 << QByteArray("a course for a river that has no course");
     QTest::newRow("a gap before the course")
@@ -262,6 +272,34 @@ void TestMapMaterial::missingFile()
         QFAIL("a missing file read");
     } catch (const TInputOutputError &error) {
         QCOMPARE(error.Message(), std::string("File not found"));
+    }
+}
+
+void TestMapMaterial::givenUpOnTheFlag_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("not set: the whole map") << "map/small.txt" << false << true;
+    QTest::newRow("set: nothing") << "map/small.txt" << true << false;
+    // Given up before its first record, a broken file reports nothing.
+    QTest::newRow("set, on a broken file: nothing, and no error")
+        << "map_broken/unknown_record/data/map.txt" << true << false;
+}
+
+void TestMapMaterial::givenUpOnTheFlag()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, stopped);
+    QFETCH(bool, read);
+    const std::atomic<bool> flag(stopped);
+    const std::optional<TMapMaterial> map = ReadMapMaterialUnless(flag, Fixture(file).toStdString());
+    QCOMPARE(map.has_value(), read);
+    if (read) {
+        const TMapMaterial whole = ReadMapMaterial(Fixture(file).toStdString());
+        QCOMPARE(map->Land.size(), whole.Land.size());
+        QCOMPARE(map->Countries.size(), whole.Countries.size());
+        QCOMPARE(map->Rivers.size(), whole.Rivers.size());
     }
 }
 

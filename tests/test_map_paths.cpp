@@ -142,9 +142,13 @@ void TestMapPaths::courseAndMouthAnchorTheView()
     material.Rivers[4].Source = TGeoPoint{-5, -5};
     material.Rivers[4].Shortfalls = {{TShortfall::TEnd::Upper, 180, "no line"}, {TShortfall::TEnd::Lower, 60, "sea"}};
     material.Rivers[4].GapReason = "between";
+    // A delta's arm is drawn apart from the course, and the view holds it too.
+    material.Rivers[0].Arms = {{{10, 5}, {12, 7}}};
     const TMapPaths paths = BuildMapPaths(material);
-    // A course along a meridian has no width, yet anchors the view.
-    QCOMPARE(paths.Rivers.at("Straight").Anchor, std::optional<QRectF>(QRectF(QPointF(10, -6), QPointF(10, 0))));
+    // A course along a meridian has no width, yet anchors the view; with its arm, the view spans both.
+    QCOMPARE(paths.Rivers.at("Straight").Anchor, std::optional<QRectF>(QRectF(QPointF(10, -7), QPointF(12, 0))));
+    QCOMPARE(paths.Rivers.at("Straight").Arms.boundingRect(), QRectF(QPointF(10, -7), QPointF(12, -5)));
+    QCOMPARE(paths.Rivers.at("Straight").Course.boundingRect(), QRectF(QPointF(10, -5), QPointF(10, 0)));
     QCOMPARE(paths.Rivers.at("Mouth only").Anchor, std::optional<QRectF>(QRectF(QPointF(30, 20), QPointF(30, 20))));
     QVERIFY(paths.Rivers.at("Mouth only").Course.isEmpty());
     QVERIFY(!paths.Rivers.at("Nothing").Anchor);
@@ -159,6 +163,21 @@ void TestMapPaths::courseAndMouthAnchorTheView()
     QCOMPARE(sourced.Missing.UpperKm, 180);
     QCOMPARE(sourced.Missing.LowerKm, 60);
     QVERIFY(sourced.Missing.Gap);
+
+    // The ground holds every course without its name, in the order of the names; a view is
+    // handed by name only the rivers named, of those the map has.
+    QCOMPARE(paths.Ground->Network.size(), paths.Rivers.size());
+    auto network = paths.Ground->Network.begin();
+    for (const auto &[name, path] : paths.Rivers)
+        QCOMPARE(network++->Course, path.Course);
+    const TNamedRivers named = RiversNamed(paths, {"Placed", "Not on the map", "Straight"});
+    QCOMPARE(named.size(), std::size_t(2));
+    QCOMPARE(named.at("Straight").Anchor, paths.Rivers.at("Straight").Anchor);
+    QCOMPARE(named.at("Placed").Mouth, placed.Mouth);
+
+    // Given up, nothing is built.
+    const std::atomic<bool> stopped(true);
+    QVERIFY(!BuildMapPathsUnless(material, stopped));
 }
 
 

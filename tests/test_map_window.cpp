@@ -1,7 +1,7 @@
 #include "main_window_access.h"
 #include "modal_answers.h"
 
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "ui/contrast.h"
 #include "ui/map/map.h"
 #include "ui/map/map_reading.h"
@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -29,11 +31,13 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -100,8 +104,8 @@ const std::map<QString, QPointF> CountryMiddles = {
 // The moment of a quiz at which the map window is first opened.
 enum class TOpened { BeforeStart, QuestionOpen, AfterVerdict, AfterFinalMessage };
 
-// Files of the fixture, each with a text replaced: what is replaced, by what; an empty first
-// text stands for the whole file.
+// Files of the fixture, each with texts replaced: pairs of what is replaced and by what; an
+// empty text to replace stands for the whole file.
 using TEdits = QMap<QString, QStringList>;
 
 // Copies the fixture's data into the folder, edited.
@@ -115,11 +119,12 @@ bool WriteEditedQuiz(const QString &folder, const TEdits &edits)
         if (!source.open(QIODevice::ReadOnly))
             return false;
         QString content = QString::fromUtf8(source.readAll());
-        if (const QStringList edit = edits.value(name); edit.size() == 2) {
-            if (edit[0].isEmpty())
-                content = edit[1];
-            else if (content.contains(edit[0]))
-                content.replace(edit[0], edit[1]);
+        const QStringList edit = edits.value(name);
+        for (qsizetype at = 0; at + 1 < edit.size(); at += 2) {
+            if (edit[at].isEmpty())
+                content = edit[at + 1];
+            else if (content.contains(edit[at]))
+                content.replace(edit[at], edit[at + 1]);
             else
                 return false;
         }
@@ -186,6 +191,7 @@ private slots:
     void brokenMapFile_data();
     void brokenMapFile();
     void slowMapLeavesQuizUsable();
+    void closingDuringReadReturnsAtOnce();
     void markupShownAsText_data();
     void markupShownAsText();
     void exploresMaterialOutsideQuiz();
@@ -194,6 +200,7 @@ private slots:
     void judgedFirstAfterQuiz();
     void neverNamesOpenRiver_data();
     void neverNamesOpenRiver();
+    void openQuestionShowsNoOtherName();
     void keysMoveView_data();
     void keysMoveView();
     void wheelZoomsAboutPointer();
@@ -205,6 +212,8 @@ private slots:
     void countryAnswerShaded();
 
 private:
+    /// The main window and the map window on the folder's data.
+    void OpenWindowsIn(const QString &folder);
     void ShowMap();
     void Trigger(const char *item);
     /// Clicks the question button; the final message, if one comes, is answered with OK.
@@ -219,7 +228,8 @@ private:
     /// Where the place lies in the view.
     QPoint At(double lon, double lat) const;
     /// Everything the window names at this moment: list entries, the caption's first line, the
-    /// map's description, and what pointing at every fixture course names.
+    /// map's description, what pointing at every fixture course names, and every river the view
+    /// knows by name.
     QStringList NamedRivers() const;
     /// Chooses the river from the map's list by typing its first letters.
     void TypeInList(const QString &letters);
@@ -233,7 +243,12 @@ private:
 
 void TestMapWindow::init()
 {
-    QVERIFY(QDir::setCurrent(QuizFolder));
+    OpenWindowsIn(QuizFolder);
+}
+
+void TestMapWindow::OpenWindowsIn(const QString &folder)
+{
+    QVERIFY(QDir::setCurrent(folder));
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
@@ -325,6 +340,8 @@ QStringList TestMapWindow::NamedRivers() const
     }
     for (const auto &[river, point] : CoursePoints)
         texts << View()->NameAt(At(point.x(), point.y()));
+    for (const auto &[river, path] : View()->Rivers())
+        texts << QString::fromStdString(river);
     QStringList rivers;
     for (const QString &river : FixtureRivers) {
         const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(river));
@@ -729,9 +746,9 @@ void TestMapWindow::slowMapLeavesQuizUsable()
 {
     // A reader held back until the test lets it go, and never longer than ten seconds.
     auto letGo = std::make_shared<QSemaphore>();
-    Map = std::make_unique<TfMap>(Window.get(), nullptr, [letGo] {
+    Map = std::make_unique<TfMap>(Window.get(), nullptr, [letGo](const TRivers &listed, const std::atomic<bool> &stopped) {
         letGo->tryAcquire(1, 10000);
-        return ReadMapForWindow();
+        return ReadMapForWindow(listed, stopped);
     });
     fMap = Map.get();
     Trigger("mHelpMap");
@@ -748,12 +765,55 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     QVERIFY(!FindNamed<QLineEdit>(Window.get(), "edEval")->text().isEmpty());
     QCOMPARE(Caption().section(u'\n', 0, 0), asked);
     QVERIFY(Reading());
+    // Closed and opened again, the window goes on reading.
+    QTest::mouseClick(FindNamed<QPushButton>(Map.get(), "btClose"), Qt::LeftButton);
+    Trigger("mHelpMap");
+    QVERIFY(Reading());
 
     letGo->release();
     QTRY_VERIFY(!Reading());
     QVERIFY(view->isVisible());
     QCOMPARE(Caption(), CaptionAfter(asked, {asked}));
     QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+}
+
+void TestMapWindow::closingDuringReadReturnsAtOnce()
+{
+    // The fixture with land enough for the reading to take seconds.
+    QTemporaryDir scratch;
+    QVERIFY(WriteEditedQuiz(scratch.path(), {}));
+    QFile map(scratch.filePath("data/map.txt"));
+    QVERIFY(map.open(QIODevice::Append));
+    const QByteArray island = "land 30,-60 30.5,-60 30.5,-59.5\n";
+    for (int record = 0; record < 400000; ++record)
+        map.write(island);
+    map.close();
+    QVERIFY(QDir::setCurrent(scratch.path()));
+
+    auto started = std::make_shared<QSemaphore>();
+    auto givenUp = std::make_shared<std::atomic<bool>>(false);
+    Map = std::make_unique<TfMap>(Window.get(), nullptr,
+                                  [started, givenUp](const TRivers &listed, const std::atomic<bool> &stopped) {
+                                      started->release();
+                                      const TMapReading reading = ReadMapForWindow(listed, stopped);
+                                      *givenUp = reading.GivenUp;
+                                      return reading;
+                                  });
+    fMap = Map.get();
+    Trigger("mHelpMap");
+    QVERIFY(started->tryAcquire(1, 10000));
+    QVERIFY(Reading());
+    QElapsedTimer timer;
+    timer.start();
+    Map.reset();
+    const qint64 closed = timer.elapsed();
+    // The program's end waits for the pool's threads, the reading among them.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    const qint64 ended = timer.elapsed();
+    QVERIFY2(closed < 100, qPrintable(QStringLiteral("closing took %1 ms").arg(closed)));
+    QVERIFY2(ended < 100, qPrintable(QStringLiteral("the reading ended %1 ms after closing").arg(ended)));
+    // Given up halfway, not read to its end.
+    QVERIFY(*givenUp);
 }
 
 void TestMapWindow::markupShownAsText_data()
@@ -781,12 +841,7 @@ void TestMapWindow::markupShownAsText()
     QVERIFY(WriteEditedQuiz(folder.path(), edits));
     // The windows of init() read the fixture as it was; these read the edited copy.
     cleanup();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    std::vector<TSeenBox> seen;
-    Window = ShowMainWindow(Seed, seen);
-    QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
-    fMap = Map.get();
+    OpenWindowsIn(folder.path());
 
     const QStringList judged = RunWholeQuiz();
     ShowMap();
@@ -1011,6 +1066,31 @@ void TestMapWindow::neverNamesOpenRiver()
         }
     }
     QVERIFY(Map->isVisible());
+}
+
+void TestMapWindow::openQuestionShowsNoOtherName()
+{
+    // The window on the first question, drawn from the fixture and from a copy whose rivers
+    // bear other names (all but the longest, which sets the list's width; the order of the names
+    // kept): what it shows may not tell the two apart, as no river is judged yet.
+    const auto firstQuestion = [this] {
+        ShowMap();
+        Click();
+        return Map->grab().toImage();
+    };
+    const QImage fixture = firstQuestion();
+    QVERIFY(!Reading());
+    QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
+    QTemporaryDir folder;
+    QVERIFY(WriteEditedQuiz(folder.path(), {{"rivers.txt", {"Alpha ", "Aare  ", "Beta ", "Bug  ", "Delta ", "Don   "}},
+                                            {"map.txt", {"Alpha", "Aare", "Beta", "Bug", "Delta", "Don"}}}));
+    cleanup();
+    OpenWindowsIn(folder.path());
+    const QImage renamed = firstQuestion();
+    QVERIFY(!Reading());
+    QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
+    QCOMPARE(renamed.size(), fixture.size());
+    QVERIFY(renamed == fixture);
 }
 
 void TestMapWindow::keysMoveView_data()

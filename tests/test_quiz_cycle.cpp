@@ -2,7 +2,7 @@
 #include "quiz/intervals.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "quiz/review.h"
 #include "quiz_fixture.h"
 #include "river_data/data_error.h"

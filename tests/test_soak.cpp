@@ -4,7 +4,7 @@
 #include "load_in_folder.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "quiz/selection.h"
 #include "river_data/text.h"
 

@@ -6,7 +6,7 @@
 #include "quiz/item_list.h"
 #include "quiz/outflows.h"
 #include "quiz/quiz_cycle.h"
-#include "quiz/quiz_test_view.h"
+#include "quiz_view/quiz_test_view.h"
 #include "ui/final_message.h"
 #include "ui/help.h"
 #include "ui/map/map.h"

@@ -1,7 +1,8 @@
 #include "course_end_rules.h"
 
-#include "map_geometry.h"
-#include "ring_shape.h"
+#include "map_geometry/course_path.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,9 @@ bool HasShortfall(const TMapRiver &river, TShortfall::TEnd end)
 
 class TCourseEndRules {
 public:
-    TCourseEndRules(const TMapMaterial &map, const std::string &mapPath) : Land(map.Land), MapPath(mapPath)
+    TCourseEndRules(const TMapMaterial &map, const TLakeIndex &lakes, const std::string &mapPath)
+        : Land(map.Land), Lakes(lakes), MapPath(mapPath)
     {
-        for (const TGeoLine &lake : map.Lakes)
-            Lakes.emplace_back(std::vector<TGeoLine>{lake});
     }
 
     void Check(const TMapRiver &entry, const TRiver &river)
@@ -51,7 +51,11 @@ public:
         const bool reachesBoth = entry.Source && entry.Outlet &&
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
-        const double drawn = DrawnKm(entry.Course);
+        const TCoursePath path =
+            FindCoursePath(entry.Course, HasShortfall(entry, TShortfall::TEnd::Upper) ? std::nullopt : entry.Source,
+                           HasShortfall(entry, TShortfall::TEnd::Lower) ? std::nullopt : entry.Outlet, &Lakes);
+        CheckStrays(entry, path);
+        const double drawn = path.Km;
         if (drawn < DrawnLengthShare * river.LengthKm && entry.Shortfalls.empty() && !reachesBoth)
             Add(entry.Line, "the course of " + Quoted(entry.Name) + " draws " + KmText(drawn, 0) + " km of the " +
                                 std::to_string(river.LengthKm) + " km listed, under " +
@@ -62,6 +66,17 @@ public:
     TFindings Findings;
 
 private:
+    void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
+    {
+        for (const TStrayLine &stray : path.Strays)
+            Add(entry.CourseLines[stray.Line],
+                "this line of the course of " + Quoted(entry.Name) + " runs " + KmText(stray.Km, 0) +
+                    " km off the river's way from its source to its outlet (" + PointText(stray.From) + " to " +
+                    PointText(stray.To) +
+                    "): a spur, a second headstream or another river's line; leave it out, or draw a delta's "
+                    "arm to the sea as an arm record");
+    }
+
     void CheckEnd(const TMapRiver &entry, int line, const TGeoPoint &point, TShortfall::TEnd end, const char *what,
                   double tolerance)
     {
@@ -80,7 +95,9 @@ private:
     void CheckMouth(const TMapRiver &entry, double tolerance)
     {
         const TGeoPoint &mouth = *entry.Mouth;
-        const bool onCourse = NearestEndKm(entry.Course, mouth) <= MouthOnCourseKm;
+        // A delta's arm reaches the sea where the course may stop at the delta's head.
+        const bool onCourse = NearestEndKm(entry.Course, mouth) <= MouthOnCourseKm ||
+                              (!entry.Arms.empty() && NearestEndKm(entry.Arms, mouth) <= MouthOnCourseKm);
         // A mark on the course's end is as far from the outlet as that end, which CheckEnd holds
         // to the outlet or to a short lower record.
         if (entry.Outlet && !onCourse && GreatCircleKm(mouth, *entry.Outlet) > tolerance)
@@ -88,9 +105,7 @@ private:
                                      KmText(GreatCircleKm(mouth, *entry.Outlet), 0) + " km from its outlet " +
                                      PointText(*entry.Outlet) + ", more than " + KmText(tolerance, 0) + " km");
         const bool onLand = Land.Contains(mouth) && Land.EdgeDistanceKm(mouth, ShoreToleranceKm) > ShoreToleranceKm;
-        const bool onLake = std::any_of(Lakes.begin(), Lakes.end(), [&](const TRingShape &lake) {
-            return lake.DistanceKm(mouth, ShoreToleranceKm) <= ShoreToleranceKm;
-        });
+        const bool onLake = !Lakes.LakesNear(mouth, ShoreToleranceKm).empty();
         if (!onCourse && onLand && !onLake)
             Add(entry.MouthLine, "the mouth mark " + PointText(mouth) + " of " + Quoted(entry.Name) +
                                      " lies on land " + KmText(NearestEndKm(entry.Course, mouth), 0) +
@@ -100,7 +115,7 @@ private:
     void Add(int line, std::string what) { Findings.push_back({MapPath, line, std::move(what)}); }
 
     TRingShape Land;
-    std::vector<TRingShape> Lakes;
+    const TLakeIndex &Lakes;
     const std::string &MapPath;
 };
 
@@ -111,22 +126,13 @@ double CourseEndToleranceKm(int listedKm)
     return std::max(30.0, 0.015 * listedKm);
 }
 
-double DrawnKm(const std::vector<TGeoLine> &course)
-{
-    double km = 0;
-    for (const TGeoLine &line : course) {
-        for (std::size_t i = 1; i < line.size(); ++i)
-            km += GreatCircleKm(line[i - 1], line[i]);
-    }
-    return km;
-}
-
-TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const std::string &mapPath)
+TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
+                          const std::string &mapPath)
 {
     std::map<std::string, const TMapRiver *> entries;
     for (const TMapRiver &river : map.Rivers)
         entries.emplace(river.Name, &river);
-    TCourseEndRules rules(map, mapPath);
+    TCourseEndRules rules(map, lakes, mapPath);
     for (const TRiver &river : material.Rivers) {
         const auto entry = entries.find(river.Name);
         if (entry != entries.end())

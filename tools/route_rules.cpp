@@ -1,9 +1,9 @@
 #include "route_rules.h"
 
-#include "course_path.h"
-#include "map_geometry.h"
-#include "ring_shape.h"
-#include "route_limits.h"
+#include "map_geometry/route_path.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/ring_shape.h"
+#include "map_geometry/route_limits.h"
 
 #include "quiz/flows_into.h"
 #include "river_data/rivers_file.h"
@@ -43,21 +43,21 @@ private:
     void Add(int line, std::string what) { Findings.push_back({MapPath, line, std::move(what)}); }
 
     /// Where the river's path begins and ends, as the generator orders it.
-    static TCoursePath PathOf(const TMapRiver &entry)
+    static TRouteLines PathOf(const TMapRiver &entry)
     {
-        return CoursePath(entry.Course, entry.Source, entry.Outlet ? entry.Outlet : entry.Mouth);
+        return RouteLinesOf(entry.Course, entry.Source, entry.Outlet, entry.Shortfalls, entry.Mouth);
     }
 
     void CheckRiver(const TRiver &river, const TMapRiver &entry)
     {
-        const TCoursePath path = PathOf(entry);
+        const TRouteLines path = PathOf(entry);
         CheckStretches(river, entry, path);
         CheckCities(entry, path);
         CheckInto(river, entry);
         CheckTributaries(river, entry, path);
     }
 
-    void CheckStretches(const TRiver &river, const TMapRiver &entry, const TCoursePath &path)
+    void CheckStretches(const TRiver &river, const TMapRiver &entry, const TRouteLines &path)
     {
         const std::vector<TPathSample> samples = PathSamples(path, RouteStepKm);
         std::size_t at = 0; // the sample the stretch before was found at
@@ -97,7 +97,7 @@ private:
         }
     }
 
-    void CheckCities(const TMapRiver &entry, const TCoursePath &path)
+    void CheckCities(const TMapRiver &entry, const TRouteLines &path)
     {
         double before = -INFINITY;
         std::string beforeName;
@@ -134,7 +134,7 @@ private:
                                 ", but its outflow in " + RiversFilePath + " is " + Quoted(river.Outflow));
     }
 
-    void CheckTributaries(const TRiver &river, const TMapRiver &entry, const TCoursePath &path)
+    void CheckTributaries(const TRiver &river, const TMapRiver &entry, const TRouteLines &path)
     {
         double before = -INFINITY;
         std::string beforeName;

@@ -1,5 +1,6 @@
 #include "ui/orvana1.h"
 
+#include "quiz/atlas.h"
 #include "quiz/review.h"
 #include "river_data/load_data.h"
 #include "ui/answer_lists.h"
@@ -112,11 +113,12 @@ int AnswerLine(TAnswerRow row)
     return -1;
 }
 
-// The map follows every step and every new quiz; it is created after this window.
+// The map follows every step and every new quiz, through the atlas alone; it is created after
+// this window.
 void FollowOnMap(const TQuiz &quiz)
 {
     if (fMap)
-        fMap->FollowQuiz(quiz);
+        fMap->FollowAtlas(AtlasOf(quiz));
 }
 
 QString ReplaceFirst(QString text, QChar from, QChar to)

@@ -97,6 +97,9 @@ void RequireLaws(const TMapMaterial &map)
     names.clear();
     for (const TMapRiver &river : map.Rivers) {
         RequireLines(river.Course, 2, "course");
+        RequireLines(river.Arms, 2, "arm");
+        Require(river.Arms.empty() || !river.Course.empty(), "an arm only of a course", river.Name);
+        Require(river.CourseLines.size() == river.Course.size(), "a line for each course record", river.Name);
         Require(names.insert(river.Name).second, "river names unique", river.Name);
         Require(river.Course.empty() || river.NoCourseReason.empty(), "a course or a reason, not both", river.Name);
         Require(river.GapReason.empty() || !river.Course.empty(), "a gap only in a course", river.Name);
@@ -131,6 +134,8 @@ std::string Write(const TMapMaterial &map)
         text += "river " + river.Name + "\n";
         for (const TGeoLine &line : river.Course)
             text += "course " + Points(line) + "\n";
+        for (const TGeoLine &line : river.Arms)
+            text += "arm " + Points(line) + "\n";
         if (!river.GapReason.empty())
             text += "gap " + river.GapReason + "\n";
         for (const TShortfall &shortfall : river.Shortfalls)
@@ -231,7 +236,7 @@ void RequireSame(const TMapMaterial &a, const TMapMaterial &b)
     for (std::size_t i = 0; i < a.Rivers.size(); ++i) {
         const TMapRiver &x = a.Rivers[i];
         const TMapRiver &y = b.Rivers[i];
-        Require(x.Name == y.Name && SameLines(x.Course, y.Course) && x.NoCourseReason == y.NoCourseReason &&
+        Require(x.Name == y.Name && SameLines(x.Course, y.Course) && SameLines(x.Arms, y.Arms) && x.NoCourseReason == y.NoCourseReason &&
                     x.GapReason == y.GapReason && SamePoint(x.Mouth, y.Mouth) && SamePoint(x.Source, y.Source) &&
                     SamePoint(x.Outlet, y.Outlet) && x.UnsourcedReason == y.UnsourcedReason &&
                     SameShortfalls(x.Shortfalls, y.Shortfalls) && SameRoute(x.Route, y.Route),
@@ -248,7 +253,8 @@ void RequireSameLines(const TMapMaterial &a, const TMapMaterial &b)
         const TMapRiver &x = a.Rivers[i];
         const TMapRiver &y = b.Rivers[i];
         Require(x.Line == y.Line && x.SourceLine == y.SourceLine && x.OutletLine == y.OutletLine &&
-                    x.MouthLine == y.MouthLine && RouteLines(x.Route) == RouteLines(y.Route),
+                    x.MouthLine == y.MouthLine && x.CourseLines == y.CourseLines &&
+                    RouteLines(x.Route) == RouteLines(y.Route),
                 "river and its points on their lines", x.Name);
     }
 }

@@ -173,6 +173,12 @@ public:
             if (!river.NoCourseReason.empty())
                 Bad();
             river.Course.push_back(Points(rest, 2));
+            river.CourseLines.push_back(number);
+        } else if (keyword == "arm") {
+            TMapRiver &river = Current();
+            if (river.Course.empty())
+                Bad();
+            river.Arms.push_back(Points(rest, 2));
         } else if (keyword == "mouth") {
             TMapRiver &river = Current();
             if (river.Mouth)

@@ -1,6 +1,6 @@
 #include "course_ends.h"
 
-#include "tools/map_geometry.h"
+#include "map_geometry/map_geometry.h"
 
 #include "river_data/data_error.h"
 
@@ -16,13 +16,8 @@ bool Covers(const TFeatureRef &feature, const TNamedLine &line)
             std::find(feature.Lines.begin(), feature.Lines.end(), line.Number) != feature.Lines.end());
 }
 
-/// A feature as the course table writes it: "c 35 Za", "c 201 \"\"" for an unnamed one.
-std::string FeatureText(char layer, long riverNum, const std::string &name)
-{
-    return std::string(1, layer) + " " + std::to_string(riverNum) + " " + (name.empty() ? "\"\"" : name);
-}
+} // namespace
 
-/// A point as a cut in the course table writes it, to hundredths of a degree.
 std::string TablePointText(const TGeoPoint &point)
 {
     char text[64];
@@ -30,7 +25,10 @@ std::string TablePointText(const TGeoPoint &point)
     return text;
 }
 
-} // namespace
+std::string FeatureText(char layer, long riverNum, const std::string &name)
+{
+    return std::string(1, layer) + " " + std::to_string(riverNum) + " " + (name.empty() ? "\"\"" : name);
+}
 
 std::vector<TGeoPoint> FreeEnds(const std::vector<TGeoLine> &course, const std::optional<TGeoPoint> &mouth)
 {

@@ -19,6 +19,11 @@ struct TNamedLine {
     TGeoLine Points;
 };
 
+/// A feature as the course table writes it: "c 35 Za", "c 201 \"\"" for an unnamed one.
+std::string FeatureText(char layer, long riverNum, const std::string &name);
+/// A point as a cut in the course table writes it, to hundredths of a degree.
+std::string TablePointText(const TGeoPoint &point);
+
 /// How near, in km, a line's end must lie to another line of the course to join it: Natural
 /// Earth's lines share their points where they meet, so a couple of km holds every join.
 constexpr double JoinKm = 2;

@@ -10,7 +10,9 @@
 #include "simplify.h"
 #include "tables.h"
 
-#include "tools/map_geometry.h"
+#include "map_geometry/course_path.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/lake_index.h"
 
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -46,6 +49,8 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 #   ring POINTS       one ring of the country above (outer rings and holes, filled even-odd)
 #   river NAME        a river of data/rivers.txt, in its order; its records follow
 #   course POINTS     one line of the river's course (at least two points)
+#   arm POINTS        one arm of its delta to the sea or a lake: drawn, but no part of its way
+#                     from source to outlet, nor of its drawn length
 #   gap REASON        the course's lines leave a gap that Natural Earth has no line for, and why
 #   short END KM km: REASON
 #                     the course lacks a reach at one END (upper or lower) that Natural Earth
@@ -62,11 +67,13 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
 # north positive) with at most two decimals. A ring has at least three points and its last
 # point joins its first without repeating it.
-# The data check holds each course to its source and outlet: its ends lie within 30 km of them,
+# The data check holds each course to its source and outlet: its lines, joined where an end meets
+# another line or two ends meet one lake's shore, make one path from the end nearest the source
+# to the end nearest the outlet, every other line is an arm; its ends lie within 30 km of them,
 # or 1.5% of the listed length for a long river, unless a short record says what is missing;
 # the mouth mark lies within 5 km of the course's end, or on the sea or a lake within that
-# distance of the outlet; a course under 60% of the listed length needs a short record unless
-# it reaches both its source and its outlet.
+# distance of the outlet, or on an arm's end; a course under 60% of the listed length, measured
+# along its path, needs a short record unless it reaches both its source and its outlet.
 )";
 
 struct TLayers {
@@ -101,6 +108,15 @@ std::string Points(const TGridLine &line)
         text += FormatGrid(point.Lon) + "," + FormatGrid(point.Lat);
     }
     return text;
+}
+
+/// A line of the grid as the map reader reads it back.
+TGeoLine GeoLine(const TGridLine &line)
+{
+    TGeoLine points;
+    for (const TGridPoint &point : line)
+        points.push_back({double(point.Lon) / 100, double(point.Lat) / 100});
+    return points;
 }
 
 /// The simplified rings of a shape; when all of them vanish (a small country), its largest ring
@@ -224,16 +240,18 @@ std::vector<TNamedLine> NamedLines(const TLayers &layers)
     return lines;
 }
 
-/// A course's lines at full detail, cut where the table says, and the layers' lines it takes.
+/// A course's lines (or its arms') at full detail, cut where the table says, and the layers'
+/// lines it takes.
 struct TCourse {
     std::vector<TGeoLine> Lines;
     std::vector<const TNamedLine *> Taken;
 };
 
-TCourse CourseLines(const TCourseRow &row, const std::vector<TNamedLine> &lines, const std::string &tablePath)
+TCourse TakeLines(const std::vector<TFeatureRef> &refs, const TCourseRow &row, const std::vector<TNamedLine> &lines,
+                  const std::string &tablePath)
 {
     TCourse course;
-    for (const TFeatureRef &ref : row.Features) {
+    for (const TFeatureRef &ref : refs) {
         int number = 0; // the group's lines
         bool cut = false;
         for (const TNamedLine &line : lines) {
@@ -290,9 +308,37 @@ std::string GridPointText(const TGeoPoint &point)
     return FormatGrid(std::lround(point.Lon * 100)) + "," + FormatGrid(std::lround(point.Lat * 100));
 }
 
+/// The lines of a course off its way from source to outlet, each an error at the row.
+std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TSourceRow &source,
+                                   const TLakeIndex &lakes, const std::string &tablePath)
+{
+    const bool sourced = source.UnsourcedReason.empty();
+    const auto known = [&](const char *end, const TGeoPoint &point) {
+        const bool missing = std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
+            return text.compare(0, std::strlen(end), end) == 0;
+        });
+        return sourced && !missing ? std::optional(point) : std::nullopt;
+    };
+    const TCoursePath path =
+        FindCoursePath(course.Lines, known("upper", source.Source), known("lower", source.Outlet), &lakes);
+    std::vector<TDataError> errors;
+    for (const TStrayLine &stray : path.Strays) {
+        const TNamedLine &line = *course.Taken[stray.Line];
+        errors.emplace_back("line " + std::to_string(line.Number) + " of \"" +
+                                FeatureText(line.Layer, line.RiverNum, line.Name) + "\" in the course of \"" +
+                                row.River + "\" runs " + KmText(stray.Km, 0) +
+                                " km off the river's way from its source to its outlet (" + TablePointText(stray.From) +
+                                " to " + TablePointText(stray.To) +
+                                "); leave it out, cut it, or take a delta's arm to the sea with \"arm: FEATURE\"",
+                            TErrorPlace{tablePath, row.Line, 0});
+    }
+    return errors;
+}
+
 void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCourseRow> &table,
-                 const std::vector<TNamedLine> &lines, const std::string &tablePath,
-                 const std::map<std::string, TSourceRow> &sources, TRouteMaker &routes)
+                 const std::vector<TNamedLine> &lines, const TLakeIndex &lakes,
+                 const std::string &tablePath, const std::map<std::string, TSourceRow> &sources,
+                 TRouteMaker &routes)
 {
     std::map<std::string, const TCourseRow *> rows;
     for (const TCourseRow &row : table) {
@@ -310,25 +356,32 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
         if (row->second->Features.empty())
             out += "no-course " + row->second->NoCourseReason + "\n";
         const TSourceRow &source = sources.at(river.Name);
-        const TCourse course = CourseLines(*row->second, lines, tablePath);
+        const TCourse course = TakeLines(row->second->Features, *row->second, lines, tablePath);
+        const TCourse arms = TakeLines(row->second->Arms, *row->second, lines, tablePath);
+        std::vector<const TNamedLine *> taken = course.Taken;
+        taken.insert(taken.end(), arms.Taken.begin(), arms.Taken.end());
         const std::optional<TGeoPoint> mouth = !row->second->Mouth.empty() ? PointOf(row->second->Mouth)
                                                : source.UnsourcedReason.empty() ? std::optional(source.Outlet)
                                                                                 : std::nullopt;
-        for (const TDataError &error : UndecidedContinuations(
-                 *row->second, Continuations(FreeEnds(course.Lines, mouth), lines, course.Taken), tablePath)) {
+        std::vector<TDataError> errors = UndecidedContinuations(
+            *row->second, Continuations(FreeEnds(course.Lines, mouth), lines, taken), tablePath);
+        for (TDataError &error : StrayLines(*row->second, course, source, lakes, tablePath))
+            errors.push_back(std::move(error));
+        for (const TDataError &error : errors) {
             std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(),
                          error.Message().c_str());
             ++undecided;
         }
         std::vector<TGeoLine> written; // the route follows the course as the map draws it
-        for (const TGeoLine &line : course.Lines) {
-            const TGridLine simple = SimplifyLine(line, CourseTolerance, false);
-            if (simple.size() < 2)
-                continue;
-            out += "course " + Points(simple) + "\n";
-            written.emplace_back();
-            for (const TGridPoint &point : simple)
-                written.back().push_back({double(point.Lon) / 100, double(point.Lat) / 100});
+        for (const auto &[keyword, taken] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
+            for (const TGeoLine &line : taken->Lines) {
+                const TGridLine simple = SimplifyLine(line, CourseTolerance, false);
+                if (simple.size() < 2)
+                    continue;
+                out += keyword + Points(simple) + "\n";
+                if (taken == &course)
+                    written.push_back(GeoLine(simple));
+            }
         }
         if (!row->second->GapReason.empty())
             out += "gap " + row->second->GapReason + "\n";
@@ -340,13 +393,17 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "unsourced " + source.UnsourcedReason + "\n";
         if (!row->second->Mouth.empty())
             out += "mouth " + row->second->Mouth + "\n";
-        out += RouteRecords(routes.Make(river, written, !row->second->Mouth.empty() ? std::optional(PointOf(row->second->Mouth))
-                                                                                  : std::nullopt));
+        std::vector<TShortfall> shortfalls;
+        for (const std::string &text : row->second->Shortfalls)
+            shortfalls.push_back(ParseShortfall(text).value());
+        out += RouteRecords(routes.Make(river, written, shortfalls,
+                                        row->second->Mouth.empty() ? std::nullopt : std::optional(PointOf(row->second->Mouth))));
     }
 
     if (undecided > 0)
         throw std::runtime_error("the course table leaves " + std::to_string(undecided) +
-                                 " lines at free ends of courses undecided, or leaves out lines that end at none");
+                                 " lines at free ends of courses undecided, leaves out lines that end at none, "
+                                 "or takes lines off a river's way");
     for (const TCourseRow &row : table) {
         if (!listed.count(row.River))
             throw TDataError("river \"" + row.River + "\" is not in the river list", {tablePath, row.Line, 0});
@@ -379,7 +436,10 @@ int Run(int argc, char **argv)
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, countries);
-    WriteRivers(out, rivers, courses, NamedLines(layers), courseTable, sources, routes);
+    std::vector<TGeoLine> lakeRings;
+    for (const TFeature &lake : layers.Lakes)
+        lakeRings.insert(lakeRings.end(), lake.Lines.begin(), lake.Lines.end());
+    WriteRivers(out, rivers, courses, NamedLines(layers), TLakeIndex(lakeRings), courseTable, sources, routes);
     const std::vector<TDataError> problems = routes.Problems();
     for (const TDataError &error : problems)
         std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(), error.Message().c_str());

@@ -1,7 +1,7 @@
 #include "route.h"
 
-#include "tools/course_path.h"
-#include "tools/route_limits.h"
+#include "map_geometry/route_path.h"
+#include "map_geometry/route_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ std::vector<TRun> Joined(const std::vector<TRun> &runs)
 
 } // namespace
 
-std::vector<TRouteStretch> RouteStretches(const TCoursePath &path, const std::vector<const TNamedShape *> &basin)
+std::vector<TRouteStretch> RouteStretches(const TRouteLines &path, const std::vector<const TNamedShape *> &basin)
 {
     std::vector<TRun> runs;
     double last = 0;
@@ -78,7 +78,7 @@ std::vector<TRouteStretch> RouteStretches(const TCoursePath &path, const std::ve
     return stretches;
 }
 
-std::vector<TRouteCity> RouteCities(const TCoursePath &path, const std::vector<TPlace> &places,
+std::vector<TRouteCity> RouteCities(const TRouteLines &path, const std::vector<TPlace> &places,
                                     const std::vector<std::string> &leftOut)
 {
     if (path.empty())

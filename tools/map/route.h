@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/course_path.h"
-#include "tools/ring_shape.h"
+#include "map_geometry/route_path.h"
+#include "map_geometry/ring_shape.h"
 
 #include "river_data/map_material.h"
 #include "river_data/river_route.h"
@@ -28,11 +28,11 @@ struct TNamedShape {
 /// The stretches of the path, in order: where its points lie within BorderReachKm of one basin
 /// country only, a stretch within it; of two, along their border (named in alphabetical order).
 /// A stretch shorter than TouchKm is left out, and its neighbours of the same country join.
-std::vector<TRouteStretch> RouteStretches(const TCoursePath &path, const std::vector<const TNamedShape *> &basin);
+std::vector<TRouteStretch> RouteStretches(const TRouteLines &path, const std::vector<const TNamedShape *> &basin);
 
 /// The places within CityReachKm of the path but those named in leftOut, in order along it:
 /// every capital, then the largest, MostCities in all.
-std::vector<TRouteCity> RouteCities(const TCoursePath &path, const std::vector<TPlace> &places,
+std::vector<TRouteCity> RouteCities(const TRouteLines &path, const std::vector<TPlace> &places,
                                     const std::vector<std::string> &leftOut);
 
 /// The water nearest the point within IntoReachKm, 0 km for one holding it; nothing when none.

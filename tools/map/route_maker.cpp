@@ -2,9 +2,9 @@
 
 #include "simplify.h"
 
-#include "tools/course_path.h"
-#include "tools/map_geometry.h"
-#include "tools/route_limits.h"
+#include "map_geometry/route_path.h"
+#include "map_geometry/map_geometry.h"
+#include "map_geometry/route_limits.h"
 
 #include "quiz/flows_into.h"
 
@@ -71,12 +71,13 @@ std::vector<const TRouteCorrection *> TRouteMaker::RowsFor(const std::string &ri
 }
 
 TRiverRoute TRouteMaker::Make(const TRiver &river, const std::vector<TGeoLine> &course,
-                              const std::optional<TGeoPoint> &mouth)
+                              const std::vector<TShortfall> &shortfalls, const std::optional<TGeoPoint> &mouth)
 {
     const TSourceRow &ends = World.Sources->at(river.Name);
     const bool sourced = ends.UnsourcedReason.empty();
-    const TCoursePath path = CoursePath(course, sourced ? std::optional(ends.Source) : std::nullopt,
-                                     sourced ? std::optional(ends.Outlet) : mouth);
+    // The path as the map reader's check finds it from the source and outlet records.
+    const TRouteLines path = RouteLinesOf(course, sourced ? std::optional(ends.Source) : std::nullopt,
+                                          sourced ? std::optional(ends.Outlet) : std::nullopt, shortfalls, mouth);
     TRiverRoute route;
     route.Stretches = Stretches(river, path);
     std::vector<std::string> leftOut;
@@ -98,7 +99,7 @@ TRiverRoute TRouteMaker::Make(const TRiver &river, const std::vector<TGeoLine> &
     return route;
 }
 
-std::vector<TRouteStretch> TRouteMaker::Stretches(const TRiver &river, const TCoursePath &path)
+std::vector<TRouteStretch> TRouteMaker::Stretches(const TRiver &river, const TRouteLines &path)
 {
     std::vector<const TNamedShape *> basin;
     for (const std::string &country : river.Countries) {
@@ -152,7 +153,7 @@ std::optional<TRouteEnd> TRouteMaker::Into(const TRiver &river, const std::optio
     return std::nullopt;
 }
 
-std::vector<TRouteTributary> TRouteMaker::Tributaries(const TRiver &river, const TCoursePath &path) const
+std::vector<TRouteTributary> TRouteMaker::Tributaries(const TRiver &river, const TRouteLines &path) const
 {
     std::vector<std::pair<double, std::string>> joining;
     for (const TRiver &other : *World.Rivers) {

@@ -28,17 +28,18 @@ class TRouteMaker {
 public:
     TRouteMaker(const TRouteWorld &world, std::vector<TRouteCorrection> table, std::string tablePath);
 
-    /// The route of the river along its course's lines, as the map writes them; the mouth mark,
-    /// when there is one, is where its end is looked for.
-    TRiverRoute Make(const TRiver &river, const std::vector<TGeoLine> &course, const std::optional<TGeoPoint> &mouth);
+    /// The route of the river along its course's lines, as the map writes them, and the reaches
+    /// they lack; the mouth mark, when there is one, is where its end is looked for.
+    TRiverRoute Make(const TRiver &river, const std::vector<TGeoLine> &course, const std::vector<TShortfall> &shortfalls,
+                     const std::optional<TGeoPoint> &mouth);
 
     /// What the table leaves undecided, and its rows that decide nothing, once every river is made.
     std::vector<TDataError> Problems() const;
 
 private:
-    std::vector<TRouteStretch> Stretches(const TRiver &river, const TCoursePath &path);
+    std::vector<TRouteStretch> Stretches(const TRiver &river, const TRouteLines &path);
     std::optional<TRouteEnd> Into(const TRiver &river, const std::optional<TGeoPoint> &end);
-    std::vector<TRouteTributary> Tributaries(const TRiver &river, const TCoursePath &path) const;
+    std::vector<TRouteTributary> Tributaries(const TRiver &river, const TRouteLines &path) const;
     std::vector<const TRouteCorrection *> RowsFor(const std::string &river, TRouteCorrection::TWhat what);
 
     const TRouteWorld &World;

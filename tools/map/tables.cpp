@@ -178,9 +178,12 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
         const std::string gap = "gap: ";
         const std::string shortfall = "short: ";
         const std::string left = "left: ";
+        const std::string arm = "arm: ";
         for (const std::string &item : SplitText(fields[1], "; ")) {
             if (item.compare(0, left.size(), left) == 0)
                 row.LeftOut.push_back(ParseLeftOut(item.substr(left.size()), place));
+            else if (item.compare(0, arm.size(), arm) == 0)
+                row.Arms.push_back(ParseFeature(item.substr(arm.size()), place));
             else if (item.compare(0, shortfall.size(), shortfall) == 0)
                 row.Shortfalls.push_back(ParseShortfallItem(item.substr(shortfall.size()), row.Shortfalls, place));
             else if (item.compare(0, gap.size(), gap) != 0)

@@ -37,6 +37,7 @@ struct TCourseRow {
     std::string GapReason; ///< why the course's lines leave a gap, when they do
     std::vector<std::string> Shortfalls; ///< "upper KM km: REASON" or "lower …": a reach it lacks
     std::vector<TLeftOut> LeftOut;       ///< the lines at its free ends that it does not take
+    std::vector<TFeatureRef> Arms;       ///< its delta's arms to the sea, drawn off its way
     std::string Mouth; ///< "LON,LAT" as the map writes it, or empty
     int Line = 0;
 };

@@ -1,7 +1,8 @@
 #include "ui/map/map.h"
 
 #include "quiz/flows_into.h"
-#include "quiz/quiz_cycle.h"
+#include "quiz/route_words.h"
+#include "quiz/review.h"
 #include "river_data/map_material.h"
 #include "ui/escape_key.h"
 #include "ui/first_show.h"
@@ -20,10 +21,9 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 TfMap *fMap = nullptr;
@@ -72,6 +72,7 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
             Qt::QueuedConnection);
     });
     connect(ui->pbMap, &TMapView::RiverClicked, this, &TfMap::ChooseRiver);
+    connect(&Reading, &QFutureWatcher<TMapReading>::finished, this, &TfMap::MaterialRead);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
     PressOnReturn(ui->btClose);
     CloseOnEscape(this);
@@ -82,9 +83,10 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
 
 TfMap::~TfMap()
 {
-    // The reader writes into this window's fields; it cannot be stopped halfway.
-    if (Reading)
-        Reading->wait();
+    // The reading writes nothing of this window's, so nothing waits for it: it stops at its
+    // next record or shape, and its result is dropped.
+    if (ReadingGivenUp)
+        *ReadingGivenUp = true;
     if (fMap == this)
         fMap = nullptr;
 }
@@ -108,30 +110,26 @@ void TfMap::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TfMap::FollowQuiz(const TQuiz &quiz)
+void TfMap::FollowAtlas(TAtlas atlas)
 {
-    LengthUnit = quiz.LengthUnit();
-    if (ListBuilt && quiz.Review() == Review && quiz.Running() == QuizRunning) {
+    // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
+    const bool sameList = ListBuilt && atlas.Entries == Atlas.Entries && atlas.QuizRunning == Atlas.QuizRunning;
+    Atlas = std::move(atlas);
+    if (sameList) {
         ShowChosen();
         return;
     }
     ListBuilt = true;
-    Review = quiz.Review();
-    QuizRunning = quiz.Running();
-    // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
-    Atlas = AtlasOf(quiz);
-    std::set<std::string> names;
     const QSignalBlocker quiet(ui->lbJudged);
     ui->lbJudged->clear();
-    for (const TAtlasEntry &entry : Atlas) {
-        names.insert(entry.River.Name);
+    for (const TAtlasEntry &entry : Atlas.Entries)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
-    }
-    ui->pbMap->SetNameable(std::move(names), !QuizRunning);
-    ui->laJudged->setText(QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
+    ShowAtlasRivers();
+    ui->laJudged->setText(Atlas.QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
     if (isVisible())
         FitJudgedList();
-    ui->lbJudged->setCurrentRow(static_cast<int>(Review.size()) - 1);
+    const std::optional<std::size_t> last = Atlas.LastJudged();
+    ui->lbJudged->setCurrentRow(last ? static_cast<int>(*last) : -1);
     ShowChosen();
 }
 
@@ -140,19 +138,21 @@ void TfMap::LoadMaterial()
     ui->pbMap->hide();
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
-    Reading.reset(QThread::create([this] { Read = Reader(); }));
-    // Delivered on the window's thread once the reader is done with Read.
-    connect(Reading.get(), &QThread::finished, this, &TfMap::MaterialRead);
-    Reading->start();
+    ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
+    Reading.setFuture(QtConcurrent::run(
+        [reader = Reader, listed = Atlas.Listed, givenUp = ReadingGivenUp] { return reader(listed, *givenUp); }));
 }
 
 void TfMap::MaterialRead()
 {
-    if (!Read.Paths) {
-        ShowMaterialError(Read.Place, Read.Message);
+    const TMapReading read = Reading.result();
+    if (read.GivenUp)
+        return;
+    if (!read.Paths) {
+        ShowMaterialError(read.Place, read.Message);
         return;
     }
-    Paths = std::move(Read.Paths);
+    Paths = read.Paths;
     ui->laMapMessage->hide();
     ui->pbMap->show();
     Courses.clear();
@@ -160,9 +160,15 @@ void TfMap::MaterialRead()
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
-    ui->pbMap->SetPaths(Paths);
+    ui->pbMap->SetGround(Paths->Ground);
+    ShowAtlasRivers();
     FitJudgedList();
     ShowChosen();
+}
+
+void TfMap::ShowAtlasRivers()
+{
+    ui->pbMap->SetRivers(Paths ? RiversNamed(*Paths, Atlas.Names()) : TNamedRivers(), !Atlas.QuizRunning);
 }
 
 void TfMap::ShowMaterialError(const std::string &place, const std::string &message)
@@ -179,54 +185,39 @@ void TfMap::ShowChosen()
 {
     const QListWidgetItem *current = ui->lbJudged->currentItem();
     const int row = current && current->isSelected() ? ui->lbJudged->row(current) : -1;
-    if (row < 0 || static_cast<std::size_t>(row) >= Atlas.size()) {
+    if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
         ui->pbMap->ShowWorld();
         ui->laMapCaption->setText(WorldCaption());
         return;
     }
-    const TAtlasEntry &entry = Atlas[static_cast<std::size_t>(row)];
+    const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
     TRiverScene scene;
     scene.Name = entry.River.Name;
     scene.Basin = entry.River.Countries;
     if (const std::string into = RiverFlowedInto(entry.River.Outflow, AtlasCourses()); into != scene.Name)
         scene.Into = into;
-    TCountryAnswer answer;
-    if (entry.Judged)
-        answer = CountryAnswerOf(*entry.Judged, entry.River);
-    scene.WronglyTicked = answer.WronglyTicked;
-    scene.Missed = answer.Missed;
+    scene.WronglyTicked = entry.Answer.WronglyTicked;
+    scene.Missed = entry.Answer.Missed;
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
-    ui->laMapCaption->setText(RiverCaption(entry.River, LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                              RouteCaption(entry.River.Name, RouteSayable()) +
-                              CaptionNotes(scene.Into, CountryAnswerText(answer)));
+    ui->laMapCaption->setText(
+        RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+        RouteCaption(entry.River.Name) + CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
 }
 
-TSayable TfMap::RouteSayable() const
-{
-    TSayable sayable;
-    for (const TAtlasEntry &entry : Atlas)
-        sayable.Shown.push_back(entry.River.Name);
-    if (Paths) {
-        for (const auto &[name, river] : Paths->Rivers)
-            sayable.Listed.push_back(name);
-    }
-    return sayable;
-}
-
-QString TfMap::RouteCaption(const std::string &river, const TSayable &sayable) const
+QString TfMap::RouteCaption(const std::string &river) const
 {
     if (!Paths)
         return QString();
     const auto path = Paths->Rivers.find(river);
-    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, sayable));
+    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas)));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const
 {
     std::vector<std::string> names;
-    for (const TAtlasEntry &entry : Atlas) {
+    for (const TAtlasEntry &entry : Atlas.Entries) {
         if (std::binary_search(Courses.begin(), Courses.end(), entry.River.Name))
             names.push_back(entry.River.Name);
     }
@@ -235,8 +226,8 @@ std::vector<std::string> TfMap::AtlasCourses() const
 
 void TfMap::ChooseRiver(const std::string &name)
 {
-    for (std::size_t row = 0; row < Atlas.size(); ++row) {
-        if (Atlas[row].River.Name == name)
+    for (std::size_t row = 0; row < Atlas.Entries.size(); ++row) {
+        if (Atlas.Entries[row].River.Name == name)
             return ui->lbJudged->setCurrentRow(static_cast<int>(row));
     }
 }

@@ -3,28 +3,32 @@
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
 #include "river_data/map_structure.h"
-#include "river_data/record_lines.h"
 #include "river_data/rivers_file.h"
 #include "ui/map/paths.h"
 
 #include <exception>
+#include <optional>
 
-TMapReading ReadMapForWindow()
+TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &stopped)
 {
     TMapReading reading;
     try {
-        const TMapMaterial material = ReadMapMaterial();
-        // The quiz read the same list at start; read once more here, it costs a pass over the
-        // file and keeps the window from holding the quiz's rivers.
-        TRivers rivers;
-        ReadRivers(rivers);
-        const TFileLines lines = ReadRecordLines(RiversFilePath, IsRiverLine);
-        if (const auto broken = FirstMapBreak(material, rivers, lines.Lines, RiversFilePath, MapFilePath)) {
+        const std::optional<TMapMaterial> material = ReadMapMaterialUnless(stopped);
+        if (!material) {
+            reading.GivenUp = true;
+            return reading;
+        }
+        if (const auto broken = FirstMapBreak(*material, listed, RiversFilePath, MapFilePath)) {
             reading.Place = DescribePlace({broken->Path, broken->Line});
             reading.Message = broken->Message;
             return reading;
         }
-        reading.Paths = std::make_shared<const TMapPaths>(BuildMapPaths(material));
+        std::optional<TMapPaths> paths = BuildMapPathsUnless(*material, stopped);
+        if (!paths) {
+            reading.GivenUp = true;
+            return reading;
+        }
+        reading.Paths = std::make_shared<const TMapPaths>(std::move(*paths));
     } catch (const TDataError &error) {
         reading.Place = DescribePlace(error.Place());
         reading.Message = error.Message();

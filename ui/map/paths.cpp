@@ -64,6 +64,10 @@ TRiverPath RiverPath(const TMapRiver &river)
         path.CoarseCourse.addPolygon(Coarsened(course, CoarseTolerance, false));
         anchor.Add(line);
     }
+    for (const TGeoLine &arm : river.Arms) {
+        path.Arms.addPolygon(Projected(arm));
+        anchor.Add(arm);
+    }
     // Without a course, the river is placed by where it rises and ends.
     const bool courseless = path.Course.isEmpty();
     if (const std::optional<TGeoPoint> mouth = river.Mouth ? river.Mouth : courseless ? river.Outlet : std::nullopt) {
@@ -75,9 +79,7 @@ TRiverPath RiverPath(const TMapRiver &river)
         anchor.Add(*path.Source);
     }
     path.Anchor = anchor.Get();
-    for (const TShortfall &shortfall : river.Shortfalls)
-        (shortfall.End == TShortfall::TEnd::Upper ? path.Missing.UpperKm : path.Missing.LowerKm) = shortfall.Km;
-    path.Missing.Gap = !river.GapReason.empty();
+    path.Missing = MissingReachesOf(river);
     path.Route = river.Route;
     return path;
 }
@@ -157,14 +159,43 @@ QPolygonF Coarsened(const QPolygonF &line, double tolerance, bool ring)
 
 TMapPaths BuildMapPaths(const TMapMaterial &material)
 {
+    const std::atomic<bool> never(false);
+    return *BuildMapPathsUnless(material, never);
+}
+
+std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const std::atomic<bool> &stopped)
+{
+    const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
+    TMapGround ground;
+    ground.Land = BuildFilledShapes(material.Land);
+    if (stop())
+        return std::nullopt;
+    ground.Lakes = BuildFilledShapes(material.Lakes);
+    for (const TMapCountry &country : material.Countries) {
+        if (stop())
+            return std::nullopt;
+        ground.Countries.emplace(country.Name, CountryPath(country));
+    }
     TMapPaths paths;
-    paths.Land = BuildFilledShapes(material.Land);
-    paths.Lakes = BuildFilledShapes(material.Lakes);
-    for (const TMapCountry &country : material.Countries)
-        paths.Countries.emplace(country.Name, CountryPath(country));
-    for (const TMapRiver &river : material.Rivers)
+    for (const TMapRiver &river : material.Rivers) {
+        if (stop())
+            return std::nullopt;
         paths.Rivers.emplace(river.Name, RiverPath(river));
+    }
+    for (const auto &[name, river] : paths.Rivers)
+        ground.Network.push_back(river);
+    paths.Ground = std::make_shared<const TMapGround>(std::move(ground));
     return paths;
+}
+
+TNamedRivers RiversNamed(const TMapPaths &paths, const std::vector<std::string> &names)
+{
+    TNamedRivers named;
+    for (const std::string &name : names) {
+        if (const auto river = paths.Rivers.find(name); river != paths.Rivers.end())
+            named.emplace(name, river->second);
+    }
+    return named;
 }
 
 QPolygonF CutToRectangle(QPolygonF ring, const QRectF &rect)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "quiz/review.h"
 #include "river_data/map_material.h"
 
 #include <QPainterPath>
@@ -8,7 +7,9 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct TCountryPath {
 struct TRiverPath {
     QPainterPath Course;            ///< empty when the map data have no course
     QPainterPath CoarseCourse;      ///< the course coarsened by CoarseTolerance
+    QPainterPath Arms;              ///< its delta's arms, drawn thinner than the course
     /// The mouth mark; for a river without a course, its outlet when the material marks no mouth.
     std::optional<QPointF> Mouth;
     /// Where a river without a course rises; a course shows it by its start.
@@ -61,12 +63,23 @@ struct TRiverPath {
     TRiverRoute Route;              ///< its route in words, for the caption
 };
 
-/// The material's shapes projected once onto the map's plane; painting only transforms them.
-struct TMapPaths {
+/// What a view paints beneath any river it shows: land, lakes, the countries, which a view may
+/// always name, and the network of every river's course without its name.
+struct TMapGround {
     TFilledShapes Land;
     TFilledShapes Lakes;
     std::map<std::string, TCountryPath> Countries; ///< by name as the river list spells it
-    std::map<std::string, TRiverPath> Rivers;      ///< by name as the river list spells it
+    std::vector<TRiverPath> Network;               ///< every river's path, nameless, in the order of their names
+};
+
+/// Rivers' paths by name as the river list spells them.
+using TNamedRivers = std::map<std::string, TRiverPath>;
+
+/// The material's shapes projected once onto the map's plane; painting only transforms them.
+/// The window keeps the rivers by name and hands a view only those it may name.
+struct TMapPaths {
+    std::shared_ptr<const TMapGround> Ground;
+    TNamedRivers Rivers;
 };
 
 /// Projects the rings and groups each inside the outermost ring that holds it, so that every
@@ -75,3 +88,10 @@ TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings);
 
 /// Projects every shape of the material.
 TMapPaths BuildMapPaths(const TMapMaterial &material);
+
+/// As BuildMapPaths, but looks at the flag between shapes and gives up once it is set: then
+/// nothing. Another thread may set it.
+std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const std::atomic<bool> &stopped);
+
+/// The paths of those of the rivers named that the map has.
+TNamedRivers RiversNamed(const TMapPaths &paths, const std::vector<std::string> &names);

@@ -35,17 +35,15 @@ double DistanceToLines(const QPainterPath &path, const QTransform &transform, co
 
 } // namespace
 
-std::string RiverNear(const TMapPaths &paths, const std::set<std::string> &names, const QTransform &planeToWidget,
-                      const QPointF &point, double reach)
+std::string RiverNear(const TNamedRivers &rivers, const QTransform &planeToWidget, const QPointF &point, double reach)
 {
     const QRectF near = planeToWidget.inverted().mapRect(QRectF(point, point).adjusted(-reach, -reach, reach, reach));
     std::string nearest;
     double nearestDistance = reach;
-    for (const std::string &name : names) {
-        const auto river = paths.Rivers.find(name);
-        if (river == paths.Rivers.end() || !river->second.Anchor || !Intersection(*river->second.Anchor, near))
+    for (const auto &[name, river] : rivers) {
+        if (!river.Anchor || !Intersection(*river.Anchor, near))
             continue;
-        const double distance = DistanceToLines(river->second.Course, planeToWidget, point);
+        const double distance = DistanceToLines(river.Course, planeToWidget, point);
         if (distance <= nearestDistance) {
             nearest = name;
             nearestDistance = distance;
@@ -54,9 +52,9 @@ std::string RiverNear(const TMapPaths &paths, const std::set<std::string> &names
     return nearest;
 }
 
-std::string CountryAt(const TMapPaths &paths, const QPointF &planePoint)
+std::string CountryAt(const TMapGround &ground, const QPointF &planePoint)
 {
-    for (const auto &[name, country] : paths.Countries) {
+    for (const auto &[name, country] : ground.Countries) {
         if (!country.Bounds.contains(planePoint))
             continue;
         for (const TFilledShape &shape : country.Shapes) {

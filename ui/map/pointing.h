@@ -5,13 +5,11 @@
 #include <QPointF>
 #include <QTransform>
 
-#include <set>
 #include <string>
 
-/// The river among the names whose course, drawn with the transform, passes nearest the widget's
-/// point, no further than the reach in pixels; "" for none.
-std::string RiverNear(const TMapPaths &paths, const std::set<std::string> &names, const QTransform &planeToWidget,
-                      const QPointF &point, double reach);
+/// The river whose course, drawn with the transform, passes nearest the widget's point, no
+/// further than the reach in pixels; "" for none.
+std::string RiverNear(const TNamedRivers &rivers, const QTransform &planeToWidget, const QPointF &point, double reach);
 
 /// The country whose shape holds the point of the map's plane; "" for the sea or land of none.
-std::string CountryAt(const TMapPaths &paths, const QPointF &planePoint);
+std::string CountryAt(const TMapGround &ground, const QPointF &planePoint);

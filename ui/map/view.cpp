@@ -211,17 +211,19 @@ TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView()), Show
     setAccessibleDescription(WorldDescription);
 }
 
-void TMapView::SetPaths(std::shared_ptr<const TMapPaths> paths)
+void TMapView::SetGround(std::shared_ptr<const TMapGround> ground)
 {
-    Paths = std::move(paths);
+    Ground = std::move(ground);
     Frame();
     Changed();
 }
 
-void TMapView::SetNameable(std::set<std::string> rivers, bool clickable)
+void TMapView::SetRivers(TNamedRivers rivers, bool clickable)
 {
-    Nameable = std::move(rivers);
+    Named = std::move(rivers);
     Clickable = clickable;
+    Frame();
+    Changed();
 }
 
 void TMapView::ShowWorld()
@@ -241,8 +243,8 @@ std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std
 {
     std::vector<const TCountryPath *> countries;
     for (const std::string &name : names) {
-        const auto country = Paths->Countries.find(name);
-        if (country != Paths->Countries.end())
+        const auto country = Ground->Countries.find(name);
+        if (country != Ground->Countries.end())
             countries.push_back(&country->second);
     }
     return countries;
@@ -256,12 +258,12 @@ void TMapView::Frame()
     Wrong.clear();
     Missed.clear();
     std::vector<QRectF> parts;
-    if (Paths && !Scene.Name.empty()) {
-        const auto river = Paths->Rivers.find(Scene.Name);
-        if (river != Paths->Rivers.end())
+    if (Ground && !Scene.Name.empty()) {
+        const auto river = Named.find(Scene.Name);
+        if (river != Named.end())
             River = &river->second;
-        const auto into = Paths->Rivers.find(Scene.Into);
-        if (into != Paths->Rivers.end() && !into->second.Course.isEmpty())
+        const auto into = Named.find(Scene.Into);
+        if (into != Named.end() && !into->second.Course.isEmpty())
             IntoRiver = &into->second;
         Basin = CountriesNamed(Scene.Basin);
         Wrong = CountriesNamed(Scene.WronglyTicked);
@@ -334,11 +336,11 @@ bool TMapView::event(QEvent *event)
 
 QString TMapView::NameAt(const QPoint &point) const
 {
-    if (!Paths)
+    if (!Ground)
         return QString();
-    std::string name = RiverNear(*Paths, Nameable, PlaneToWidget, point, PointingReach);
+    std::string name = RiverNear(Named, PlaneToWidget, point, PointingReach);
     if (name.empty())
-        name = CountryAt(*Paths, PlaneToWidget.inverted().map(QPointF(point)));
+        name = CountryAt(*Ground, PlaneToWidget.inverted().map(QPointF(point)));
     return QString::fromStdString(name);
 }
 
@@ -380,8 +382,9 @@ void TMapView::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     if (Dragging || !Clickable)
         return;
-    const std::string river = Paths ? RiverNear(*Paths, Nameable, PlaneToWidget, event->position(), PointingReach)
-                                    : std::string();
+    if (!Ground)
+        return;
+    const std::string river = RiverNear(Named, PlaneToWidget, event->position(), PointingReach);
     if (!river.empty())
         emit RiverClicked(river);
 }
@@ -453,7 +456,7 @@ void TMapView::PaintMap(QPainter &painter) const
 {
     const TMapColours colours = MapColours(palette());
     painter.fillRect(rect(), colours.Water);
-    if (!Paths)
+    if (!Ground)
         return;
     const double ratio = devicePixelRatioF();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -463,7 +466,7 @@ void TMapView::PaintMap(QPainter &painter) const
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.Land);
-    DrawShapes(painter, Paths->Land, visible, coarse);
+    DrawShapes(painter, Ground->Land, visible, coarse);
     painter.setBrush(colours.Basin);
     DrawCountries(painter, Basin, visible, coarse);
     painter.setBrush(colours.Wrong);
@@ -478,19 +481,21 @@ void TMapView::PaintMap(QPainter &painter) const
         DrawCountries(painter, Wrong, visible, coarse);
     }
     painter.setBrush(colours.Water);
-    DrawShapes(painter, Paths->Lakes, visible, coarse);
+    DrawShapes(painter, Ground->Lakes, visible, coarse);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(CosmeticPen(colours.Border, 1, ratio));
-    for (const auto &[name, country] : Paths->Countries) {
+    for (const auto &[name, country] : Ground->Countries) {
         if (country.Bounds.intersects(visible))
             DrawShapes(painter, country.Shapes, visible, coarse);
     }
 
     painter.setPen(CosmeticPen(colours.Network, 1, ratio));
-    for (const auto &[name, river] : Paths->Rivers) {
-        if (river.Anchor && Intersection(*river.Anchor, visible))
+    for (const TRiverPath &river : Ground->Network) {
+        if (river.Anchor && Intersection(*river.Anchor, visible)) {
             painter.drawPath(coarse ? river.CoarseCourse : river.Course);
+            painter.drawPath(river.Arms);
+        }
     }
 
     if (!Missed.empty()) {
@@ -506,6 +511,9 @@ void TMapView::PaintMap(QPainter &painter) const
         painter.drawPath(IntoRiver->Course);
     }
     if (River) {
+        // A delta's arms thinner, so that the main stem stands out from them.
+        painter.setPen(CosmeticPen(colours.Course, 1.25, ratio));
+        painter.drawPath(River->Arms);
         painter.setPen(CosmeticPen(colours.Course, 2.5, ratio));
         painter.drawPath(River->Course);
         painter.resetTransform();

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,17 +30,21 @@ struct TRiverScene {
 /// Paints the map: land, countries with their borders, lakes and sea, every river's course thin
 /// beneath, and either the world or one river's scene. The wheel zooms about the pointer, a
 /// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again.
-/// Pointing names a river it may name or a country.
+/// Pointing names a river it was given or a country. It knows no river's name but those it was
+/// given: the network beneath is nameless.
 class TMapView : public QWidget {
     Q_OBJECT
 
 public:
     explicit TMapView(QWidget *parent = nullptr);
 
-    /// The shapes to paint from now on; the view keeps what it shows.
-    void SetPaths(std::shared_ptr<const TMapPaths> paths);
-    /// The rivers whose names pointing may tell and whose lines a click may choose.
-    void SetNameable(std::set<std::string> rivers, bool clickable);
+    /// What to paint beneath the scene from now on; the view keeps what it shows.
+    void SetGround(std::shared_ptr<const TMapGround> ground);
+    /// The only rivers it knows by name: those it may show, whose names pointing may tell and
+    /// whose lines a click may choose when they are clickable. Frames the scene again.
+    void SetRivers(TNamedRivers rivers, bool clickable);
+    /// The rivers it knows by name.
+    const TNamedRivers &Rivers() const { return Named; }
     /// The whole world, no river.
     void ShowWorld();
     /// The river's course and mouth as far as the map has them, its basin countries shaded, the
@@ -84,9 +87,9 @@ private:
     void PaintMap(QPainter &painter) const;
     std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
 
-    std::shared_ptr<const TMapPaths> Paths;
+    std::shared_ptr<const TMapGround> Ground;
+    TNamedRivers Named;
     TRiverScene Scene;
-    std::set<std::string> Nameable;
     bool Clickable = false;
     const TRiverPath *River = nullptr;
     const TRiverPath *IntoRiver = nullptr;

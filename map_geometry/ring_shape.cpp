@@ -1,4 +1,4 @@
-#include "ring_shape.h"
+#include "map_geometry/ring_shape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edge_index.h"
+#include "map_geometry/edge_index.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_geometry.h"
+#include "map_geometry/map_geometry.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "edge_index.h"
+#include "map_geometry/edge_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,389 @@
+#include "map_geometry/course_path.h"
+
+#include "map_geometry/box_tree.h"
+#include "map_geometry/course_joins.h"
+#include "map_geometry/map_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <queue>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+/// A way between two places of the course graph: a stretch of a line, or a crossing of a lake
+/// or a gap, which the path may take but does not draw.
+struct TWay {
+    std::size_t A = 0, B = 0; ///< the places at its ends; a stretch runs from A at its From point
+    double Km = 0;
+    std::optional<TPathStretch> Stretch;
+};
+
+/// A crossing that may join two parts, between two lines' ends.
+struct TCrossing {
+    double Km;
+    std::size_t A, B; ///< indices into the lines' ends
+};
+
+/// The lines' ends (line, point), each line's first then its last; one end for a line of one
+/// point.
+std::vector<std::pair<std::size_t, std::size_t>> LineEnds(const std::vector<TGeoLine> &lines)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ends;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].empty())
+            continue;
+        ends.push_back({line, 0});
+        if (lines[line].size() > 1)
+            ends.push_back({line, lines[line].size() - 1});
+    }
+    return ends;
+}
+
+class TCourseGraph {
+public:
+    TCourseGraph(const std::vector<TGeoLine> &lines, const TLakeIndex *lakes) : Lines(lines), Ends(LineEnds(lines))
+    {
+        Cuts.resize(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!lines[i].empty())
+                Cuts[i] = {0, lines[i].size() - 1};
+        }
+        FindJoins();
+        NamePlaces();
+        AddStretches();
+        JoinParts(lakes);
+    }
+
+    /// The place of a line's end nearest the point.
+    std::size_t NearestEnd(const TGeoPoint &point) const
+    {
+        std::size_t best = 0;
+        double bestKm = INFINITY;
+        for (std::size_t end = 0; end < Ends.size(); ++end) {
+            const double km = GreatCircleKm(EndPoint(end), point);
+            if (km < bestKm) {
+                bestKm = km;
+                best = EndPlace(end);
+            }
+        }
+        return best;
+    }
+
+    /// The place farthest along the ways from the one given, among the lines' ends.
+    std::size_t FarthestEnd(std::size_t from) const
+    {
+        const std::vector<double> km = Distances(from).first;
+        std::size_t best = from;
+        for (std::size_t end = 0; end < Ends.size(); ++end) {
+            const std::size_t place = EndPlace(end);
+            if (std::isfinite(km[place]) && km[place] > km[best])
+                best = place;
+        }
+        return best;
+    }
+
+    std::size_t AnyEnd() const { return Ends.empty() ? 0 : EndPlace(0); }
+
+    /// The ways of the shortest path between two places, in order.
+    std::vector<std::size_t> ShortestWays(std::size_t from, std::size_t to) const
+    {
+        const std::vector<std::size_t> via = Distances(from).second;
+        std::vector<std::size_t> ways;
+        for (std::size_t place = to; place != from && via[place] != SIZE_MAX;) {
+            ways.push_back(via[place]);
+            place = Ways[via[place]].A == place ? Ways[via[place]].B : Ways[via[place]].A;
+        }
+        std::reverse(ways.begin(), ways.end());
+        return ways;
+    }
+
+    std::size_t PlaceCount() const { return Parent.size(); }
+
+    std::vector<TWay> Ways;
+
+private:
+    /// Where a line's end lies within PathJoinKm of another line, that line is cut there and
+    /// both points are one place: the segments near each end found in a tree of their boxes.
+    void FindJoins()
+    {
+        const std::vector<TCourseSegment> segments = CourseSegments(Lines);
+        const TBoxTree tree(SegmentBoxes(segments));
+        for (std::size_t end = 0; end < Ends.size(); ++end) {
+            const auto [line, vertex] = Ends[end];
+            const TGeoPoint &point = EndPoint(end);
+            std::unordered_map<std::size_t, std::pair<double, std::size_t>> nearest; // by line: km, segment
+            tree.ForNear(point, PathJoinKm, [&](std::size_t s) {
+                const TCourseSegment &segment = segments[s];
+                if (segment.Line == line)
+                    return;
+                const double km = UnwrappedSegmentKm(point, segment.A, segment.B);
+                const auto [found, added] = nearest.try_emplace(segment.Line, km, s);
+                if (!added && km < found->second.first)
+                    found->second = {km, s};
+            });
+            for (const auto &[other, near] : nearest) {
+                if (near.first > PathJoinKm)
+                    continue;
+                const std::size_t at = JoinPoint(point, Lines[other], segments[near.second].First);
+                Cuts[other].push_back(at);
+                Links.push_back({{line, vertex}, {other, at}});
+            }
+        }
+    }
+
+    /// The point of the line where an end near its segment from point first joins: the line's
+    /// own end when that is near enough, else the nearer point of the segment.
+    static std::size_t JoinPoint(const TGeoPoint &end, const TGeoLine &line, std::size_t first)
+    {
+        for (const std::size_t point : {std::size_t(0), line.size() - 1}) {
+            if (GreatCircleKm(end, line[point]) <= PathJoinKm)
+                return point;
+        }
+        if (first + 1 >= line.size())
+            return first;
+        return GreatCircleKm(end, line[first]) <= GreatCircleKm(end, line[first + 1]) ? first : first + 1;
+    }
+
+    void NamePlaces()
+    {
+        for (std::size_t line = 0; line < Lines.size(); ++line) {
+            std::vector<std::size_t> &cuts = Cuts[line];
+            std::sort(cuts.begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+            for (const std::size_t point : cuts) {
+                const std::size_t place = Places.size();
+                Places.emplace(std::pair{line, point}, place);
+            }
+        }
+        Parent.resize(Places.size());
+        std::iota(Parent.begin(), Parent.end(), 0);
+        for (const auto &[a, b] : Links)
+            Unite(Places.at(a), Places.at(b));
+        // Every place is named by its part's root from here on.
+        for (auto &entry : Places)
+            entry.second = Root(entry.second);
+    }
+
+    void AddStretches()
+    {
+        for (std::size_t line = 0; line < Lines.size(); ++line) {
+            const std::vector<std::size_t> &cuts = Cuts[line];
+            for (std::size_t k = 1; k < cuts.size(); ++k) {
+                TPathStretch stretch{line, cuts[k - 1], cuts[k], 0};
+                for (std::size_t i = stretch.From + 1; i <= stretch.To; ++i)
+                    stretch.Km += GreatCircleKm(Lines[line][i - 1], Lines[line][i]);
+                Ways.push_back({Place(line, stretch.From), Place(line, stretch.To), stretch.Km, stretch});
+            }
+        }
+    }
+
+    /// Parts that do not join are joined into one, each pair once, so that no crossing makes a
+    /// second way beside the lines: first through a lake whose shore two free ends (where one
+    /// stretch only arrives) meet, then across the shortest distance between ends, a gap. A free
+    /// end goes on across one crossing at most, so that a part between two others is passed
+    /// through, not hung from one end; only what that leaves apart joins anyhow.
+    void JoinParts(const TLakeIndex *lakes)
+    {
+        Degree.assign(Parent.size(), 0);
+        for (const TWay &way : Ways) {
+            ++Degree[way.A];
+            ++Degree[way.B];
+        }
+        std::iota(Parent.begin(), Parent.end(), 0);
+        for (const TWay &way : Ways)
+            Unite(way.A, way.B);
+        if (lakes)
+            JoinThroughLakes(*lakes);
+        for (const bool freeOnly : {true, false})
+            JoinAcrossGaps(freeOnly);
+    }
+
+    void JoinThroughLakes(const TLakeIndex &lakes)
+    {
+        std::unordered_map<std::size_t, std::vector<std::size_t>> shores; // the free ends at each lake
+        for (std::size_t end = 0; end < Ends.size(); ++end) {
+            if (Degree[EndPlace(end)] != 1)
+                continue;
+            for (const std::size_t lake : lakes.LakesNear(EndPoint(end), LakeShoreKm))
+                shores[lake].push_back(end);
+        }
+        std::vector<TCrossing> crossings;
+        for (const auto &[lake, ends] : shores) {
+            for (std::size_t a = 0; a < ends.size(); ++a) {
+                for (std::size_t b = a + 1; b < ends.size(); ++b)
+                    crossings.push_back({GreatCircleKm(EndPoint(ends[a]), EndPoint(ends[b])), ends[a], ends[b]});
+            }
+        }
+        std::sort(crossings.begin(), crossings.end(), [](const TCrossing &x, const TCrossing &y) {
+            return x.Km < y.Km || (x.Km == y.Km && std::pair{x.A, x.B} < std::pair{y.A, y.B});
+        });
+        for (const TCrossing &crossing : crossings)
+            Cross(crossing, true);
+    }
+
+    /// In rounds, as the gap rule joins its parts: every end takes the nearest end of another
+    /// part from a tree of the ends, and the candidates join, shortest first, until none does.
+    void JoinAcrossGaps(bool freeOnly)
+    {
+        std::vector<TGeoBox> boxes;
+        for (std::size_t end = 0; end < Ends.size(); ++end)
+            boxes.push_back(SegmentBox(EndPoint(end), EndPoint(end)));
+        const TBoxTree tree(boxes);
+        const auto usable = [&](std::size_t end) { return !freeOnly || Degree[EndPlace(end)] == 1; };
+        for (;;) {
+            const std::vector<std::size_t> groups = tree.NodeGroups([&](std::size_t end) { return Root(EndPlace(end)); });
+            std::vector<TCrossing> candidates;
+            for (std::size_t end = 0; end < Ends.size(); ++end) {
+                if (!usable(end))
+                    continue;
+                const std::size_t part = Root(EndPlace(end));
+                const TGeoPoint &point = EndPoint(end);
+                const TBoxTree::TNearest nearest = tree.Nearest(
+                    point, INFINITY, [&](std::size_t node) { return groups[node] == part; },
+                    [&](std::size_t other) {
+                        return Root(EndPlace(other)) == part || !usable(other)
+                                   ? INFINITY
+                                   : UnwrappedSegmentKm(point, EndPoint(other), EndPoint(other));
+                    });
+                if (nearest.Item != SIZE_MAX)
+                    candidates.push_back({nearest.Km, std::min(end, nearest.Item), std::max(end, nearest.Item)});
+            }
+            std::sort(candidates.begin(), candidates.end(), [](const TCrossing &x, const TCrossing &y) {
+                return x.Km < y.Km || (x.Km == y.Km && std::pair{x.A, x.B} < std::pair{y.A, y.B});
+            });
+            bool joined = false;
+            for (const TCrossing &crossing : candidates)
+                joined = Cross(crossing, freeOnly) || joined;
+            if (!joined)
+                return;
+        }
+    }
+
+    /// Adds the crossing when it joins two parts, and for freeOnly both ends are still free.
+    bool Cross(const TCrossing &crossing, bool freeOnly)
+    {
+        const std::size_t a = EndPlace(crossing.A), b = EndPlace(crossing.B);
+        if (Root(a) == Root(b) || (freeOnly && (Degree[a] != 1 || Degree[b] != 1)))
+            return false;
+        Unite(a, b);
+        ++Degree[a];
+        ++Degree[b];
+        Ways.push_back({a, b, crossing.Km, std::nullopt});
+        return true;
+    }
+
+    std::pair<std::vector<double>, std::vector<std::size_t>> Distances(std::size_t from) const
+    {
+        std::vector<std::vector<std::size_t>> waysAt(Parent.size());
+        for (std::size_t way = 0; way < Ways.size(); ++way) {
+            waysAt[Ways[way].A].push_back(way);
+            waysAt[Ways[way].B].push_back(way);
+        }
+        std::vector<double> km(Parent.size(), INFINITY);
+        std::vector<std::size_t> via(Parent.size(), SIZE_MAX);
+        using TQueued = std::pair<double, std::size_t>;
+        std::priority_queue<TQueued, std::vector<TQueued>, std::greater<TQueued>> queue;
+        km[from] = 0;
+        queue.push({0, from});
+        while (!queue.empty()) {
+            const auto [reached, place] = queue.top();
+            queue.pop();
+            if (reached > km[place])
+                continue;
+            for (const std::size_t way : waysAt[place]) {
+                const std::size_t next = Ways[way].A == place ? Ways[way].B : Ways[way].A;
+                if (reached + Ways[way].Km < km[next]) {
+                    km[next] = reached + Ways[way].Km;
+                    via[next] = way;
+                    queue.push({km[next], next});
+                }
+            }
+        }
+        return {std::move(km), std::move(via)};
+    }
+
+    const TGeoPoint &EndPoint(std::size_t end) const { return Lines[Ends[end].first][Ends[end].second]; }
+    std::size_t EndPlace(std::size_t end) const { return Place(Ends[end].first, Ends[end].second); }
+    std::size_t Place(std::size_t line, std::size_t point) const { return Places.at({line, point}); }
+
+    std::size_t Root(std::size_t place)
+    {
+        while (Parent[place] != place)
+            place = Parent[place] = Parent[Parent[place]];
+        return place;
+    }
+
+    void Unite(std::size_t a, std::size_t b) { Parent[Root(a)] = Root(b); }
+
+    const std::vector<TGeoLine> &Lines;
+    const std::vector<std::pair<std::size_t, std::size_t>> Ends;
+    std::vector<std::vector<std::size_t>> Cuts; ///< the points where each line is cut, its ends among them
+    std::vector<std::pair<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::size_t>>> Links;
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> Places; ///< (line, point) -> place
+    std::vector<std::size_t> Parent;
+    std::vector<int> Degree; ///< the ways at each place
+};
+
+} // namespace
+
+TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::optional<TGeoPoint> &source,
+                           const std::optional<TGeoPoint> &outlet, const TLakeIndex *lakes)
+{
+    TCoursePath path;
+    const TCourseGraph graph(lines, lakes);
+    if (graph.PlaceCount() == 0)
+        return path;
+    // An end whose reach is missing lies anywhere short of its point: the path runs from the
+    // other end as far along the lines as they go.
+    std::size_t from = 0, to = 0;
+    if (source && outlet) {
+        from = graph.NearestEnd(*source);
+        to = graph.NearestEnd(*outlet);
+    } else if (outlet) {
+        to = graph.NearestEnd(*outlet);
+        from = graph.FarthestEnd(to);
+    } else if (source) {
+        from = graph.NearestEnd(*source);
+        to = graph.FarthestEnd(from);
+    } else {
+        from = graph.FarthestEnd(graph.AnyEnd());
+        to = graph.FarthestEnd(from);
+    }
+    std::vector<bool> onPath(graph.Ways.size(), false);
+    std::size_t at = from;
+    for (const std::size_t index : graph.ShortestWays(from, to)) {
+        const TWay &way = graph.Ways[index];
+        onPath[index] = true;
+        if (way.Stretch) {
+            TPathStretch stretch = *way.Stretch;
+            if (way.A != at)
+                std::swap(stretch.From, stretch.To);
+            path.Stretches.push_back(stretch);
+            path.Km += stretch.Km;
+        }
+        at = way.A == at ? way.B : way.A;
+    }
+    std::map<std::size_t, TStrayLine> strays;
+    std::map<std::size_t, double> longest; // the longest stretch of each stray line
+    for (std::size_t index = 0; index < graph.Ways.size(); ++index) {
+        const TWay &way = graph.Ways[index];
+        if (onPath[index] || !way.Stretch || way.Km <= StrayKm)
+            continue;
+        const TPathStretch &stretch = *way.Stretch;
+        TStrayLine &stray = strays[stretch.Line];
+        stray.Line = stretch.Line;
+        stray.Km += way.Km;
+        if (way.Km > longest[stretch.Line]) {
+            longest[stretch.Line] = way.Km;
+            stray.From = lines[stretch.Line][stretch.From];
+            stray.To = lines[stretch.Line][stretch.To];
+        }
+    }
+    for (auto &entry : strays)
+        path.Strays.push_back(entry.second);
+    return path;
+}

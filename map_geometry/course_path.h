@@ -1,0 +1,52 @@
+#pragma once
+
+#include "map_geometry/lake_index.h"
+
+#include "river_data/map_material.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+/// How near, in km, a line's end must lie to another line of a course to join it there: Natural
+/// Earth's lines share their points where they meet, and the map's simplified lines stray a
+/// couple of km from them.
+constexpr double PathJoinKm = 3;
+/// How near, in km, two free ends of a course must lie to one lake's shore to join through it:
+/// the river layers are drawn at 1:10m, the map's lakes at 1:50m.
+constexpr double LakeShoreKm = 10;
+/// A stretch of line off the path shorter than this is the overhang of a join, not a stray.
+constexpr double StrayKm = 5;
+
+/// A stretch of one line of the course: its points From…To, in the path's direction (From > To
+/// where the path runs against the line).
+struct TPathStretch {
+    std::size_t Line = 0;
+    std::size_t From = 0, To = 0;
+    double Km = 0;
+};
+
+/// A line of the course with stretches off the path: how much, and the longest stretch's ends.
+struct TStrayLine {
+    std::size_t Line = 0;
+    double Km = 0;
+    TGeoPoint From, To;
+};
+
+/// A course's lines taken as one way from its source to its outlet.
+struct TCoursePath {
+    std::vector<TPathStretch> Stretches; ///< from the end nearest the source to the end nearest the outlet
+    double Km = 0;                       ///< along the stretches, gaps and lakes not counted
+    std::vector<TStrayLine> Strays;      ///< by line, in the lines' order
+};
+
+/// The one path through a course's lines: joined where a line's end meets another line (which
+/// it cuts there), where two free ends meet one lake's shore (lakes may be null), and across
+/// the shortest distance between parts that do not join at all (a gap, which the gap rule
+/// judges), from the line end
+/// nearest the source to the one nearest the outlet. Without a point (no reference, or a reach
+/// missing at that end) the path runs from the other end to the end farthest along the lines,
+/// and without both between the two ends farthest apart. Every stretch not on it that is longer than StrayKm makes
+/// its line a stray.
+TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::optional<TGeoPoint> &source,
+                           const std::optional<TGeoPoint> &outlet, const TLakeIndex *lakes);
