@@ -83,17 +83,7 @@ std::vector<TRouteCity> RouteCities(const TRouteLines &path, const std::vector<T
 {
     if (path.empty())
         return {};
-    double west = 180, east = -180, south = 90, north = -90;
-    for (const TGeoLine &line : path) {
-        for (const TGeoPoint &point : line) {
-            west = std::min(west, point.Lon);
-            east = std::max(east, point.Lon);
-            south = std::min(south, point.Lat);
-            north = std::max(north, point.Lat);
-        }
-    }
-    const double margin = CityReachKm / 111.2;
-    const double marginEast = margin / std::max(0.05, std::cos(std::max(std::fabs(south), std::fabs(north)) * M_PI / 180));
+    const TRingShape box(path); // for its box: most places lie far from it
     struct TNear {
         const TPlace *Place;
         double AlongKm;
@@ -103,7 +93,7 @@ std::vector<TRouteCity> RouteCities(const TRouteLines &path, const std::vector<T
         const TGeoPoint &p = place.Point;
         if (std::find(leftOut.begin(), leftOut.end(), place.Name) != leftOut.end())
             continue;
-        if (p.Lat < south - margin || p.Lat > north + margin || p.Lon < west - marginEast || p.Lon > east + marginEast)
+        if (!box.NearBox(p, TRingShape::DegreesEastFor(CityReachKm, p)))
             continue;
         const TPathPlace on = PlaceOnPath(path, p);
         if (on.AwayKm <= CityReachKm)
