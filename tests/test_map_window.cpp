@@ -208,6 +208,8 @@ private slots:
     void tooltipNamesRiverOrCountry();
     void clickShowsRiverOutsideQuiz();
     void outflowRiverDrawn();
+    void tributaryDrawnLighter_data();
+    void tributaryDrawnLighter();
     void countryAnswerShaded_data();
     void countryAnswerShaded();
 
@@ -1279,7 +1281,7 @@ void TestMapWindow::outflowRiverDrawn()
     ShowMap();
     TMapView *view = View();
     // Delta framed with no river flowed into, then chosen from the list, which draws the Alpha.
-    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}});
+    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}, {}});
     const QImage plain = MapImage();
     TypeInList(QStringLiteral("De"));
     QCOMPARE(Caption(), Captions.at("Delta"));
@@ -1297,6 +1299,41 @@ void TestMapWindow::outflowRiverDrawn()
         QCOMPARE(drawn.pixelColor(At(place.x(), place.y())), plain.pixelColor(At(place.x(), place.y())));
     // Pointing at it names it.
     QCOMPARE(view->NameAt(At(5, 45 + 3.0 / 16)), QStringLiteral("Alpha"));
+}
+
+void TestMapWindow::tributaryDrawnLighter_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestMapWindow::tributaryDrawnLighter()
+{
+    QFETCH(bool, dark);
+    if (dark)
+        Map->setPalette(DarkPalette());
+    ShowMap();
+    TMapView *view = View();
+    // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
+    view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {}, {}});
+    const QImage plain = MapImage();
+    TypeInList(QStringLiteral("Al"));
+    QCOMPARE(Caption(), Captions.at("Alpha"));
+    const QImage drawn = MapImage();
+    // On the Delta's line, off the Alpha's: its pixel changed to a blue paler than the course's
+    // on a light map, deeper on a dark one, and it stands out from the basin it crosses either way.
+    const QPoint onDelta = At(4.5, 48);
+    const QColor tributary = drawn.pixelColor(onDelta);
+    QVERIFY(tributary != plain.pixelColor(onDelta));
+    QVERIFY2(tributary.blue() > tributary.red() + 60, qPrintable(tributary.name()));
+    const QColor course = drawn.pixelColor(At(10, 45.5));
+    QVERIFY2(dark ? tributary.lightness() < course.lightness() : tributary.lightness() > course.lightness(),
+             qPrintable(tributary.name() + " beside the course's " + course.name()));
+    QVERIFY(ContrastRatio(tributary, plain.pixelColor(At(3, 47))) > 1.5);
+    // Away from the Delta, nothing changed.
+    for (const QPointF &place : {QPointF(3, 43), QPointF(8, 48), QPointF(15, 43)})
+        QCOMPARE(drawn.pixelColor(At(place.x(), place.y())), plain.pixelColor(At(place.x(), place.y())));
 }
 
 void TestMapWindow::countryAnswerShaded_data()
@@ -1322,11 +1359,15 @@ void TestMapWindow::countryAnswerShaded()
     if (dark)
         Map->setPalette(DarkPalette());
     ShowMap();
-    // Each river as exploring shows it, before any answer.
+    // Each river as the first verdict of a quiz shows it before any answer: with its basin, and
+    // with no other river judged yet to draw as the one it flows into or a tributary.
     std::map<QString, QImage> unanswered;
     std::map<QString, QRectF> unansweredViews;
     for (const QString &river : FixtureRivers) {
-        FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(FixtureRivers.indexOf(river)));
+        std::vector<std::string> basin;
+        for (const QString &country : Basins.at(river))
+            basin.push_back(country.toStdString());
+        View()->ShowRiver(TRiverScene{river.toStdString(), basin, {}, {}, {}, {}});
         unanswered[river] = MapImage();
         unansweredViews[river] = View()->View();
     }
@@ -1386,7 +1427,7 @@ void TestMapWindow::countryAnswerShaded()
     std::vector<std::string> basinNames;
     for (const QString &country : basin)
         basinNames.push_back(country.toStdString());
-    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}});
+    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}, {}});
     View()->SetView(answered);
     const QImage before = MapImage();
     // The legend in the top left corner comes with the shading.

@@ -198,6 +198,15 @@ void TfMap::ShowChosen()
         scene.Into = into;
     scene.WronglyTicked = entry.Answer.WronglyTicked;
     scene.Missed = entry.Answer.Missed;
+    if (Paths) {
+        const TSayable sayable = SayableIn(Atlas);
+        if (const auto path = Paths->Rivers.find(entry.River.Name); path != Paths->Rivers.end()) {
+            for (const TRouteTributary &tributary : path->second.Route.Tributaries) {
+                if (sayable.MaySay(tributary.Name))
+                    scene.Tributaries.push_back(tributary.Name);
+            }
+        }
+    }
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
