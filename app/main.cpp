@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "ui/help.h"
 #include "ui/map/map.h"
+#include "ui/map_pane.h"
 #include "ui/orvana1.h"
 #include "ui/program.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char *argv[])
     // Hidden; it reads its material when it is first shown.
     auto mapWindow = std::make_unique<TfMap>(mainWindow.get());
     fMap = mapWindow.get();
+    // Where the compositor would lay the map over the question and keep the keyboard there.
+    if (WindowsPlacedByCompositor())
+        DockMap(mainWindow.get(), mapWindow.get());
 
     mainWindow->show();
     return application.exec();

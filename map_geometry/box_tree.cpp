@@ -6,11 +6,11 @@
 
 TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b)
 {
-    if (b.Lon - a.Lon > 180)
-        return {b.Lon - 360, b.Lat};
-    if (a.Lon - b.Lon > 180)
-        return {b.Lon + 360, b.Lat};
-    return b;
+    // From -180 to 180 is a step along the latitude, as a ring around a pole takes it.
+    const double east = b.Lon - a.Lon;
+    if (std::abs(east) <= 180 || std::abs(east) >= 360)
+        return b;
+    return {east > 0 ? b.Lon - 360 : b.Lon + 360, b.Lat};
 }
 
 TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b)

@@ -16,7 +16,8 @@ struct TGeoBox {
 TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b);
 
 /// The point b moved by a whole turn of longitude where that brings it nearer a: the segment
-/// a-b the short way round, across the antimeridian when that is shorter.
+/// a-b the short way round, across the antimeridian when that is shorter. A step from -180 to
+/// 180 stays as it is: it runs along its latitude, as the edge of a ring around a pole does.
 TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b);
 
 /// SegmentDistanceKm to a segment held unwrapped, measured to its nearest copy a turn east or

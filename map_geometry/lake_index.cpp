@@ -11,8 +11,12 @@ TGeoLine UnwrappedRing(const TGeoLine &ring)
 {
     TGeoLine unwrapped;
     unwrapped.reserve(ring.size());
-    for (const TGeoPoint &point : ring)
-        unwrapped.push_back(unwrapped.empty() ? point : Unwrapped(unwrapped.back(), point));
+    double turns = 0; // in degrees, from each step between the points as they stand
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0)
+            turns += Unwrapped(ring[i - 1], ring[i]).Lon - ring[i].Lon;
+        unwrapped.push_back({ring[i].Lon + turns, ring[i].Lat});
+    }
     return unwrapped;
 }
 

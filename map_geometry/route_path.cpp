@@ -13,8 +13,8 @@ TRouteLines RouteLinesOf(const std::vector<TGeoLine> &course, const std::optiona
     const auto lacks = [&](TShortfall::TEnd end) {
         return std::any_of(shortfalls.begin(), shortfalls.end(), [&](const TShortfall &s) { return s.End == end; });
     };
-    const TCoursePath path = FindCoursePath(course, lacks(TShortfall::TEnd::Upper) ? std::nullopt : source,
-                                            lacks(TShortfall::TEnd::Lower) ? std::nullopt : outlet, nullptr);
+    const TCoursePath path =
+        FindCoursePath(course, {source, outlet, lacks(TShortfall::TEnd::Upper), lacks(TShortfall::TEnd::Lower)}, nullptr);
     TRouteLines lines;
     for (const TPathStretch &stretch : path.Stretches) {
         const TGeoLine &line = course[stretch.Line];

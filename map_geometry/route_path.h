@@ -9,9 +9,9 @@
 /// between two lines a gap or a lake, where their ends do not meet.
 using TRouteLines = std::vector<TGeoLine>;
 
-/// The course's one path (FindCoursePath, without lakes) from its source to its outlet, each known
-/// unless a shortfall says the course lacks that end; run from the end farther from the outlet
-/// (else the mouth mark) to the nearer, or without either from the end nearer the source.
+/// The course's one path (FindCoursePath, without lakes) from its source to its outlet, a
+/// shortfall saying which end's reach it lacks; run from the end farther from the outlet (else
+/// the mouth mark) to the nearer, or without either from the end nearer the source.
 TRouteLines RouteLinesOf(const std::vector<TGeoLine> &course, const std::optional<TGeoPoint> &source,
                          const std::optional<TGeoPoint> &outlet, const std::vector<TShortfall> &shortfalls,
                          const std::optional<TGeoPoint> &mouth);

@@ -18,8 +18,8 @@ function(orvana1_newest_release out_version out_date)
 endfunction()
 
 # Sets out to the month and year of date (YYYY-MM-DD) in English, "April 2020", as manual pages
-# are dated.
-function(orvana1_manual_date out date)
+# are dated and the About box dates the release.
+function(orvana1_release_month out date)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -d "${date}" "+%B %Y"
         OUTPUT_VARIABLE month OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(${out} "${month}" PARENT_SCOPE)
@@ -30,8 +30,10 @@ endfunction()
 function(orvana1_read_news out_changelog out_releases maintainer)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORVANA1_NEWS}")
     file(READ "${ORVANA1_NEWS}" news)
-    # A ";" in a change must not split it: CMake's lists are ";"-separated.
+    # A ";" in a change must not split it: CMake's lists are ";"-separated. A change wrapped in
+    # NEWS keeps its lines apart, which the Debian changelog keeps as they are.
     string(ASCII 31 semicolon)
+    string(ASCII 30 wrap)
     string(REPLACE ";" "${semicolon}" news "${news}")
     string(REPLACE "\n" ";" lines "${news}")
 
@@ -45,7 +47,15 @@ function(orvana1_read_news out_changelog out_releases maintainer)
         math(EXPR number "${number} + 1")
         if(line MATCHES "^#")
             continue()
-        elseif(line MATCHES "${ORVANA1_RELEASE_LINE}")
+        endif()
+        # The changelog takes the lines as they stand, and lintian holds its lines to 80 columns
+        # (counted here in bytes).
+        string(LENGTH "${line}" length)
+        if(length GREATER 80)
+            message(FATAL_ERROR "NEWS:${number}: a line of ${length} bytes; the Debian changelog allows 80 "
+                                "at most: go on with the change on a line beginning with four blanks")
+        endif()
+        if(line MATCHES "${ORVANA1_RELEASE_LINE}")
             if(NOT release_version STREQUAL "")
                 message(FATAL_ERROR "NEWS:${number}: no blank line closes the release before it")
             endif()
@@ -56,7 +66,7 @@ function(orvana1_read_news out_changelog out_releases maintainer)
             list(APPEND changes "${CMAKE_MATCH_1}")
         elseif(NOT changes STREQUAL "" AND line MATCHES "^    (.+)$")
             list(POP_BACK changes change)
-            list(APPEND changes "${change} ${CMAKE_MATCH_1}")
+            list(APPEND changes "${change}${wrap}${CMAKE_MATCH_1}")
         elseif(line STREQUAL "" AND NOT release_version STREQUAL "")
             if(changes STREQUAL "")
                 message(FATAL_ERROR "NEWS:${number}: release ${release_version} lists no change")
@@ -72,7 +82,10 @@ function(orvana1_read_news out_changelog out_releases maintainer)
                                    "      <description>\n        <ul>\n")
             foreach(change IN LISTS changes)
                 string(REPLACE "${semicolon}" ";" change "${change}")
-                string(APPEND changelog "  * ${change}\n")
+                string(REPLACE "${wrap}" "\n    " lines_of_change "${change}")
+                string(APPEND changelog "  * ${lines_of_change}\n")
+                # One paragraph in the metainfo.
+                string(REPLACE "${wrap}" " " change "${change}")
                 string(REPLACE "&" "&amp;" change "${change}")
                 string(REPLACE "<" "&lt;" change "${change}")
                 string(REPLACE ">" "&gt;" change "${change}")

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,11 @@ bool TLineReader::NextLine(std::string_view &line)
         }
         break;
     }
+    // The count stops short of overflowing, so that every place it gives stays a true line.
+    if (Line == std::numeric_limits<int>::max())
+        throw TCapacityError("the file has more than " + std::to_string(Line) +
+                                 " lines, far more than any file of the quiz's data",
+                             {FilePath, Line});
     ++Line;
     return true;
 }

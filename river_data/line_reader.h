@@ -25,7 +25,7 @@ public:
 
     /// The next line without its line end; false at the end of the file. Throws
     /// TInputOutputError when reading fails and TCapacityError for a line longer than
-    /// MaxLineBytes.
+    /// MaxLineBytes or a line past the largest int, which LineNumber could not count.
     bool ReadLine(std::string &line);
     /// ReadLine without the copy: the line as it stands in the reader's buffer, valid until the
     /// next call.

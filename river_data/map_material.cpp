@@ -183,6 +183,7 @@ private:
             if (known.End == shortfall->End)
                 Fail("a second short record for the same end");
         }
+        shortfall->Line = Reader.LineNumber();
         river.Shortfalls.push_back(std::move(*shortfall));
     }
 
@@ -209,9 +210,10 @@ private:
     {
         TRiverRoute *route = nullptr;
         const auto current = [&](const char *record, bool needsCourse) {
-            TMapRiver &river = CurrentRiver(record);
+            const std::string named = std::string(record) + " record";
+            TMapRiver &river = CurrentRiver(named.c_str());
             if (needsCourse && river.Course.empty())
-                Fail(std::string("a ") + record + " record before the river's course");
+                Fail("a " + named + " before the river's course");
             route = &river.Route;
         };
         const int line = Reader.LineNumber();

@@ -35,6 +35,7 @@ struct TShortfall {
     TEnd End = TEnd::Upper;
     int Km = 0; ///< about how long the missing reach is
     std::string Reason;
+    int Line = 0; ///< the line of its record, when read from the map file
 };
 
 /// The shortfall a record's text states ("upper 680 km: REASON", "lower 900 km: REASON"), or
@@ -84,7 +85,7 @@ struct TMapMaterial {
 };
 
 /// Reads the map material file: one record a line, a keyword, one space and the rest; "#" lines
-/// are comments (the file's header comment and the README describe the records). Throws
+/// are comments (the file's header comment and docs/map-material.md describe the records). Throws
 /// TInputOutputError when it cannot be read and TDataError with the file and line (and column
 /// where it helps) when a line breaks the format.
 TMapMaterial ReadMapMaterial(const std::string &path = MapFilePath);

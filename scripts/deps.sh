@@ -21,6 +21,10 @@ orvana1_apt() {
 # fonts-liberation2: an Arial-wide face, so the fixed-width answer lists of the main window fit.
 ORVANA1_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
+# scripts/test: the map's pane tried as a Wayland client of weston, nested in an X server whose
+# keyboard xdotool types on (the test is skipped without them).
+ORVANA1_TEST_TOOLS=(weston qt6-wayland xvfb xdotool)
+
 # scripts/fuzz builds no Qt: CMake and make, and clang, with which libFuzzer and its sanitizer
 # runtimes come.
 ORVANA1_FUZZ_TOOLS=(cmake make clang libclang-rt-14-dev)

@@ -494,6 +494,20 @@ void TestDataCheck::findings_data()
     QTest::newRow("a delta's arm drawn off the way")
         << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33,1\narm 32,1 33.5,0.5\n", "33.5,0.5")}}
         << 0 << 1 << QByteArrayList{valid};
+    // River 002 (6,970 km) runs along River 001 (7,000 km) from the same upper end: a headstream
+    // of that system, so both rise at one point.
+    const auto headstream = [](const QByteArray &ownSource) {
+        return MapWithFirstRiver("course 30.5,1 32,1 33.5,1\nsource 30.5,1\noutlet 33.5,1\nmouth 33.5,1\n")
+            .replace("River 002\nno-course not drawn here\n",
+                     "River 002\ncourse 30.5,1 32,1\nsource " + ownSource + "\noutlet 32,1\nmouth 32,1\n");
+    };
+    QTest::newRow("a system rising where its headstream does")
+        << TLineEdits() << TFileEdits{{"map.txt", headstream("30.5,1")}} << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a system's source apart from its headstream's")
+        << TLineEdits() << TFileEdits{{"map.txt", headstream("30.6,1")}} << 1 << 1
+        << QByteArrayList{map + ":64: the source 30.5,1 of \"River 001\" is not 30.6,1, the source of \"River 002\", "
+                                "whose whole course it runs along from the same upper end; a system's farthest source "
+                                "is its headstream's own"};
     QTest::newRow("a river without its entry")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
         << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};
@@ -528,27 +542,66 @@ void TestDataCheck::findings_data()
                                 "and no short upper record says which reach the map lacks",
                           map + ":66: the course of \"River 001\" reaches its outlet (0 km), but a short lower record "
                                 "says it stops short"};
+    // A short record that cannot be true: the reach it states longer than the river, or not
+    // fitting the way from the course's end to the point it names.
+    QTest::newRow("a short record longer than the river")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", withLand(MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\n"
+                                                             "mouth 33,3\nshort upper 2147483647 km: no line\n"))}}
+        << 1 << 1
+        << QByteArrayList{map + ":68: the short upper record of \"River 001\" states 2147483647 km, more than the "
+                                "7000 km listed for the whole river"};
+    QTest::newRow("a source moved far away, a short record kept")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", withLand(MapWithFirstRiver("course 31,1 32,2 33,3\nsource 180,90\noutlet 33,3\n"
+                                                             "mouth 33,3\nshort upper 200 km: no line\n"))}}
+        << 1 << 1
+        << QByteArrayList{map + ":68: the short upper record of \"River 001\" states 200 km, but the course's nearest "
+                                "end lies 9674 km from its source 180,90 in a straight line; the reach it lacks runs "
+                                "at least that far and at most 2 times as far, within 105 km"};
+    QTest::newRow("a short record far longer than the way to the source")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", withLand(MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\n"
+                                                             "mouth 33,3\nshort upper 600 km: no line\n"))}}
+        << 1 << 1
+        << QByteArrayList{map + ":68: the short upper record of \"River 001\" states 600 km, but the course's nearest "
+                                "end lies 200 km from its source 30,-0.5 in a straight line; the reach it lacks runs "
+                                "at least that far and at most 2 times as far, within 105 km"};
+    // A river without a course is placed by its source and outlet alone.
+    QTest::newRow("a river without a course, placed in its basin")
+        << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstRiver("no-course none here\nsource 31,1\noutlet 33,4.5\n")}}
+        << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a river without a course, its source far away")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("no-course none here\nsource -150,-80\noutlet 33,3\n")}} << 1 << 1
+        << QByteArrayList{map + ":64: the source -150,-80 of \"River 001\", which has no course, lies more than 105 km "
+                                "from its basin countries (Land AS1)"};
+    QTest::newRow("a river without a course, its outlet in another country")
+        << TLineEdits()
+        << TFileEdits{{"map.txt", MapWithFirstRiver("no-course none here\nsource 31,1\noutlet 37,2\n")}} << 1 << 1
+        << QByteArrayList{map + ":65: the outlet 37,2 of \"River 001\", which has no course, lies more than 105 km "
+                                "from its basin countries (Land AS1)"};
     QTest::newRow("a source far from the course, its reach stated")
         << TLineEdits()
         << TFileEdits{{"map.txt", withLand(MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\n"
-                                                             "mouth 33,3\nshort upper 6000 km: no line\n"))}}
+                                                             "mouth 33,3\nshort upper 200 km: no line\n"))}}
         << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a mouth mark on land off the course")
         << TLineEdits()
         << TFileEdits{{"map.txt", withLand(MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\n"
-                                                             "mouth 33,3.3\nshort upper 6000 km: no line\n"))}}
+                                                             "mouth 33,3.3\nshort upper 200 km: no line\n"))}}
         << 1 << 1
         << QByteArrayList{map + ":67: the mouth mark 33,3.3 of \"River 001\" lies on land 33 km from its course's "
                                 "nearest end, neither on that end nor on the sea or a lake"};
     QTest::newRow("a mouth mark off the course on the sea")
         << TLineEdits()
         << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\nmouth 33,3.3\n"
-                                                    "short upper 6000 km: no line\n")}}
+                                                    "short upper 200 km: no line\n")}}
         << 0 << 1 << QByteArrayList{valid};
     QTest::newRow("a mouth mark on the sea far from the outlet")
         << TLineEdits()
         << TFileEdits{{"map.txt", MapWithFirstRiver("course 31,1 32,2 33,3\nsource 30,-0.5\noutlet 33,3\nmouth 33,5\n"
-                                                    "short upper 6000 km: no line\n")}}
+                                                    "short upper 200 km: no line\n")}}
         << 1 << 1
         << QByteArrayList{map + ":66: the mouth mark 33,5 of \"River 001\" lies 222 km from its outlet 33,3, more than "
                                 "105 km"};

@@ -38,10 +38,19 @@ private slots:
     void escapeHides();
     void mapDuringQuizLeavesKeyboard();
     void mapOutsideQuizTakesKeyboard();
-    void mapListTakesFocusFirst();
+    void startsOnTheButton();
+    void keysWorkInEveryWindow_data();
+    void keysWorkInEveryWindow();
+    void mapTabOrderAsSeen();
+    void mapPartsShowFocus_data();
+    void mapPartsShowFocus();
+    void mapGivesKeyboardToList_data();
+    void mapGivesKeyboardToList();
 
 private:
     void ActivateMain();
+    /// Opens the map outside a quiz and waits until it is read.
+    void ShowReadMap();
     QWidget *Shown(const QString &which) const;
     QPushButton *Button() const;
 
@@ -195,29 +204,116 @@ void TestKeyboard::mapOutsideQuizTakesKeyboard()
     QVERIFY(!Map->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
-void TestKeyboard::mapListTakesFocusFirst()
+void TestKeyboard::startsOnTheButton()
 {
-    // Coming to the window, the user lands in the list.
-    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    // Return starts the quiz at once: the one button has the keyboard.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Button()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Button()->text(), QStringLiteral("Answer"));
+}
+
+void TestKeyboard::keysWorkInEveryWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("toggled");
+    QTest::newRow("F1 in the help window") << int(Qt::Key_F1) << "help" << "help";
+    QTest::newRow("F1 in the map window") << int(Qt::Key_F1) << "map" << "help";
+    QTest::newRow("F9 in the help window") << int(Qt::Key_F9) << "help" << "map";
+    QTest::newRow("F9 in the map window") << int(Qt::Key_F9) << "map" << "map";
+}
+
+void TestKeyboard::keysWorkInEveryWindow()
+{
+    QFETCH(int, key);
+    QFETCH(QString, from);
+    QFETCH(QString, toggled);
+    QWidget *active = Shown(from);
+    FindNamed<QAction>(Window.get(), from == QLatin1String("help") ? "mHelpHelp" : "mHelpMap")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(active));
+    const bool wasShown = Shown(toggled)->isVisible();
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(Shown(toggled)->isVisible(), !wasShown);
+    QVERIFY(Window->isVisible());
+}
+
+void TestKeyboard::ShowReadMap()
+{
     FindNamed<QAction>(Window.get(), "mHelpMap")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(Map.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), list);
-    // The cue may be drawn just outside the list.
-    const QRect around = list->geometry().adjusted(-4, -4, 4, 4);
-    const QImage focused = Map->grab(around).toImage();
+    // The picture takes the keyboard once the map is read.
+    QTRY_VERIFY(FindNamed<QWidget>(Map.get(), "pbMap")->isVisible());
+}
 
-    // The Tab order goes on to Close, and never to a control the user cannot see.
-    QTest::keyClick(list, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), FindNamed<QWidget>(Map.get(), "btClose"));
-    for (int i = 0; i < 5; ++i) {
-        QWidget *next = QApplication::focusWidget();
-        QVERIFY(next && next->isVisible());
-        QTest::keyClick(next, Qt::Key_Tab);
+void TestKeyboard::mapTabOrderAsSeen()
+{
+    ShowReadMap();
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    // From the list on the right to the picture, the facts beside it, Close, and round again.
+    for (const char *next : {"pbMap", "laMapCaption", "btClose", "lbJudged"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), FindNamed<QWidget>(Map.get(), next));
     }
-    // The list shows whether it holds the keyboard.
-    FindNamed<QWidget>(Map.get(), "btClose")->setFocus();
-    QTRY_VERIFY(!list->hasFocus());
-    QVERIFY(Map->grab(around).toImage() != focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), FindNamed<QWidget>(Map.get(), "btClose"));
+}
+
+void TestKeyboard::mapPartsShowFocus_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("around");
+    QTest::newRow("the list") << "lbJudged" << "lbJudged";
+    QTest::newRow("the map") << "pbMap" << "pbMap";
+    QTest::newRow("the facts") << "laMapCaption" << "saMapCaption";
+    QTest::newRow("Close") << "btClose" << "btClose";
+}
+
+void TestKeyboard::mapPartsShowFocus()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, around);
+    ShowReadMap();
+    auto *focused = FindNamed<QWidget>(Map.get(), qPrintable(part));
+    const auto *place = FindNamed<QWidget>(Map.get(), qPrintable(around));
+    // The cue may be drawn just outside the part.
+    const QRect area = QRect(place->mapTo(Map.get(), QPoint(0, 0)), place->size()).adjusted(-4, -4, 4, 4);
+    QTRY_VERIFY(QApplication::focusWidget());
+    // Reached with Tab, as the user reaches it, and left with Tab.
+    for (int i = 0; i < 4 && !focused->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focused->hasFocus());
+    const QImage with = Map->grab(area).toImage();
+    QTest::keyClick(focused, Qt::Key_Tab);
+    QVERIFY(!focused->hasFocus());
+    QVERIFY(Map->grab(area).toImage() != with);
+}
+
+void TestKeyboard::mapGivesKeyboardToList_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("reopened") << true;
+    QTest::newRow("switched to") << false;
+}
+
+void TestKeyboard::mapGivesKeyboardToList()
+{
+    QFETCH(bool, reopened);
+    ShowReadMap();
+    auto *view = FindNamed<QWidget>(Map.get(), "pbMap");
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    if (reopened) {
+        QTest::keyClick(view, Qt::Key_F9);
+        QVERIFY(!Map->isVisible());
+        ActivateMain();
+        FindNamed<QAction>(Window.get(), "mHelpMap")->trigger();
+    } else {
+        ActivateMain();
+        Map->activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(Map.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), FindNamed<QWidget>(Map.get(), "lbJudged"));
 }
 
 QTEST_MAIN(TestKeyboard)

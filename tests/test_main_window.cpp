@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -20,9 +21,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +34,25 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
+
+// The newest release in NEWS, read here on its own: its version, and its month as the About box
+// gives it ("April 2020").
+std::pair<QString, QString> NewestRelease()
+{
+    QFile news(QStringLiteral(ORVANA1_SOURCE_DIR "/NEWS"));
+    if (!news.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("NEWS cannot be read");
+    const QRegularExpression release(QStringLiteral("^(\\d+(?:\\.\\d+)*) \\((\\d{4}-\\d{2}-\\d{2})\\)$"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch newest = release.match(QString::fromUtf8(news.readAll()));
+    if (!newest.hasMatch())
+        qFatal("NEWS names no release");
+    const QDate date = QDate::fromString(newest.captured(2), Qt::ISODate);
+    return {newest.captured(1), QLocale::c().toString(date, QStringLiteral("MMMM yyyy"))};
+}
 
 constexpr std::uint32_t Seed = 7;
 const QString QuizOver = QStringLiteral("All questions have been done. Quiz over.");
@@ -1057,9 +1077,10 @@ void TestMainWindow::aboutDuringQuiz()
     const auto boxes = RunAnswering([this] { Trigger("mHelpAbout"); }, {{TReply::Ok, {}}});
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].Title, QStringLiteral("About \"Orvana1\""));
-    // The version is the build's.
+    // The version and its month are the newest release's in NEWS: for 1.0, April 2020.
     QCOMPARE(boxes[0].Text, QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n"
-                                           "Version " ORVANA1_VERSION ", April 2020, by the Orvana1 developers"));
+                                           "Version %1, %2, by the Orvana1 developers")
+                                .arg(NewestRelease().first, NewestRelease().second));
     QCOMPARE(boxes[0].Icon, QMessageBox::Information);
     QCOMPARE(Find<QPushButton>("btQuestion")->text(), QStringLiteral("Question"));
     QCOMPARE(Find<QLabel>("laEval")->text(), QStringLiteral("Evaluation (1/20):"));

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 // The map generator run on a tiny Natural Earth (tests/data/make_map): land over 0-30° E, 40-50° N
 // with Westland west of 15° E, Eastland east of it north of 45° N and Southland south of that; four
 // river lines, Main along 45° N to its mouth at 20,45 beside the Black Sea, Upper ending 4 km from
@@ -37,15 +39,21 @@ TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QStr
                       folder.path());
 }
 
-/// The lines of the file that start with one of the keywords.
-QByteArrayList Records(const QString &path, const QByteArrayList &keywords)
+/// Runs the generator's listing of the fixture's lines near the point.
+TRun RunNear(const QString &point, const QString &km)
+{
+    return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP), {"near", Fixture + "/natural_earth", point, km}, Fixture);
+}
+
+/// The lines of the written map that start with one of the keywords; none when it cannot be read.
+QByteArrayList RecordsOf(const QString &path, const QByteArrayList &keywords)
 {
     QFile map(path);
     QByteArrayList records;
     if (!map.open(QIODevice::ReadOnly))
         return records;
     for (const QByteArray &line : map.readAll().split('\n')) {
-        if (keywords.contains(line.left(line.indexOf(' '))))
+        if (std::any_of(keywords.begin(), keywords.end(), [&](const QByteArray &word) { return line.startsWith(word); }))
             records << line;
     }
     return records;
@@ -59,6 +67,10 @@ class TestMakeMap : public QObject {
 private slots:
     void freeEnds_data();
     void freeEnds();
+    void mouthMark_data();
+    void mouthMark();
+    void linesNear_data();
+    void linesNear();
     void writeError();
     void routes_data();
     void routes();
@@ -72,7 +84,8 @@ void TestMakeMap::freeEnds_data()
     QTest::addColumn<QByteArrayList>("courses");
     const QByteArray table = "orvana1-make-map: tables/river_courses.txt, line 1: ";
     const QByteArray undecided = "orvana1-make-map: the course table leaves 1 lines at free ends of courses undecided, "
-                                 "leaves out lines that end at none, or takes lines off a river's way";
+                                 "leaves out lines that end at none, takes lines off a river's way or has a short "
+                                 "record not proved";
     QTest::newRow("a line at the free end, undecided")
         << QByteArray("Main | c 1 Main | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" has a free end at 10.00,45.00 where line 1 of \"c 2 Upper\" "
@@ -88,9 +101,22 @@ void TestMakeMap::freeEnds_data()
     QTest::newRow("a line left out that ends elsewhere")
         << QByteArray("Main | c 1 Main; left: c 2 Upper: a tributary; left: c 3 Far: another river | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" leaves out \"c 3 Far\", but no line of it ends at a free end "
-                                  "of the course",
+                                  "of the course, nor near a missing reach",
                           undecided}
         << QByteArrayList();
+    // Main's course ends 395 km from its source at Upper's start: a short record for that reach is
+    // proved only where Upper, which reaches the source, is left out as another river.
+    QTest::newRow("a short record a line disproves")
+        << QByteArray("Main | c 1 Main; left: c 2 Upper: a tributary; short: upper 400 km: none drawn | 20,45") << 1
+        << QByteArrayList{table + "the short upper record of \"Main\" is not proved: line 1 of \"c 2 Upper\" reaches 0 km "
+                                  "from its source, the course's end 395 km; take it into the course, or leave it out "
+                                  "as another river, a distributary or a canal (\"left: c 2 Upper: another river, the "
+                                  "NAME\")",
+                          undecided}
+        << QByteArrayList();
+    QTest::newRow("a short record proved: the line is another river")
+        << QByteArray("Main | c 1 Main; left: c 2 Upper: another river, the Upper; short: upper 400 km: none drawn | 20,45")
+        << 0 << QByteArrayList() << QByteArrayList{"course 10,45 20,45"};
     QTest::newRow("a spur off the way")
         << QByteArray("Main | c 1 Main; c 2 Upper; c 4 Spur | 20,45") << 1
         << QByteArrayList{table + "line 1 of \"c 4 Spur\" in the course of \"Main\" runs 111 km off the river's way "
@@ -116,7 +142,53 @@ void TestMakeMap::freeEnds()
     QTEST(errors, "errors");
     if (run.ExitCode != 0)
         return;
-    QCOMPARE(Records(folder.filePath("map.txt"), {"course", "arm"}), courses);
+    QCOMPARE(RecordsOf(folder.filePath("map.txt"), {"course ", "arm "}), courses);
+}
+
+void TestMakeMap::mouthMark_data()
+{
+    // The fixture's source table puts Main's mouth at 20,45, where its line ends.
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::newRow("left out: on the mouth") << QByteArray() << QByteArrayList{"mouth 20,45"};
+    QTest::newRow("given: there") << QByteArray(" | 19.97,45.01") << QByteArrayList{"mouth 19.97,45.01"};
+    QTest::newRow("none: no mark") << QByteArray(" | none: it ends in an inland delta") << QByteArrayList();
+}
+
+void TestMakeMap::mouthMark()
+{
+    QFETCH(QByteArray, mark);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary" + mark, "map.txt");
+    QCOMPARE(run.ExitCode, 0);
+    QTEST(RecordsOf(folder.filePath("map.txt"), {"mouth "}), "written");
+}
+
+void TestMakeMap::linesNear_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("km");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("listed");
+    const QByteArray main = "c 1 Main (line 1 of 1): 0 km away, from 10.00,45.00 to 20.00,45.00\n";
+    const QByteArray upper = "c 2 Upper (line 1 of 1): 3.9 km away, from 5.00,45.50 to 9.95,45.00\n";
+    const QByteArray far = "c 3 Far (line 1 of 1): 39.3 km away, from 5.00,44.00 to 9.50,45.00\n";
+    QTest::newRow("Main's start: the lines within 20 km, nearest first") << "10,45" << "20" << 0 << main + upper;
+    QTest::newRow("within 50 km, the far line too") << "10,45" << "50" << 0 << main + upper + far;
+    QTest::newRow("none near") << "-100,-40" << "50" << 0 << QByteArray();
+    QTest::newRow("a latitude beyond the pole") << "10,95" << "50" << 2 << QByteArray();
+    QTest::newRow("no distance") << "10,45" << "far" << 2 << QByteArray();
+}
+
+void TestMakeMap::linesNear()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, km);
+    const TRun run = RunNear(point, km);
+    QTEST(run.ExitCode, "exitCode");
+    QTEST(run.Output, "listed");
+    QCOMPARE(run.Errors.isEmpty(), run.ExitCode == 0);
 }
 
 void TestMakeMap::writeError()
@@ -186,7 +258,7 @@ void TestMakeMap::routes()
     QCOMPARE(written, errors);
     QCOMPARE(run.ExitCode, errors.isEmpty() ? 0 : 1);
     if (run.ExitCode == 0)
-        QTEST(Records(folder.filePath("map.txt"), {"through", "border", "city", "into", "tributary"}), "route");
+        QTEST(RecordsOf(folder.filePath("map.txt"), {"through ", "border ", "city ", "into ", "tributary "}), "route");
 }
 
 QTEST_APPLESS_MAIN(TestMakeMap)

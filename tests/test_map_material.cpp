@@ -203,7 +203,7 @@ void TestMapMaterial::badLines_data()
     QTest::newRow("a city of a river without a course")
         << river + "no-course none\ncity 1,1 Town\n" << 4 << 0 << QByteArray("a city record before the river's course");
     QTest::newRow("a through record before any river")
-        << QByteArray("through Chad\n") << 1 << 0 << QByteArray("a through before any river");
+        << QByteArray("through Chad\n") << 1 << 0 << QByteArray("a through record before any river");
     QTest::newRow("a through record without its country")
         << course + "through \n" << 4 << 0 << QByteArray("the country is missing or has blanks around it");
     QTest::newRow("a border of one country") << course + "border Chad\n" << 4 << 0 << borderForm;

@@ -66,6 +66,7 @@ class TestMapPaths : public QObject {
     Q_OBJECT
 
 private slots:
+    void acrossTheAntimeridian();
     void ringsGroupUnderTheirOutermostRing_data();
     void ringsGroupUnderTheirOutermostRing();
     void courseAndMouthAnchorTheView();
@@ -298,6 +299,54 @@ void TestMapPaths::cutFillsTheSameInside()
         QVERIFY2(std::abs(point.x() - expected[i].x()) < 1e-9 && std::abs(point.y() - expected[i].y()) < 1e-9,
                  qPrintable(QStringLiteral("point %1 is %2, %3").arg(i).arg(point.x()).arg(point.y())));
     }
+}
+
+void TestMapPaths::acrossTheAntimeridian()
+{
+    TMapMaterial material;
+    material.Lakes = {{{179, 0}, {-179, 0}, {-179, 1}, {179, 1}}};
+    // A ring around the south pole, as Natural Earth draws Antarctica, from -180 to 180 along 90° S.
+    material.Land = {{{-180, -70}, {0, -65}, {180, -70}, {180, -90}, {-180, -90}}};
+    TMapRiver river;
+    river.Name = "Across";
+    river.Course = {{{179.5, 1}, {-179.5, 2}}};
+    material.Rivers = {river};
+    const TMapPaths paths = BuildMapPaths(material);
+
+    // The course drawn the short way: two pieces ending on the antimeridian, half a degree each.
+    const QPainterPath &course = paths.Rivers.at("Across").Course;
+    double drawn = 0;
+    QList<double> edges;
+    for (int i = 1; i < course.elementCount(); ++i) {
+        const QPainterPath::Element from = course.elementAt(i - 1), to = course.elementAt(i);
+        if (to.isMoveTo()) {
+            edges << from.x << to.x;
+            continue;
+        }
+        drawn += std::abs(to.x - from.x);
+    }
+    QCOMPARE(drawn, 1.0);
+    QCOMPARE(edges, (QList<double>{180, -180}));
+    // Crossed at the middle latitude of the step.
+    QCOMPARE(course.elementAt(1).y, -1.5);
+
+    // The lake a square of a degree on each side of it, not a band around the world.
+    const TFilledShapes &lakes = paths.Ground->Lakes;
+    QCOMPARE(lakes.size(), std::size_t(2));
+    double area = 0;
+    for (const TFilledShape &lake : lakes) {
+        QVERIFY(lake.Bounds.width() <= 1);
+        area += Area(lake.Bounds);
+    }
+    QCOMPARE(area, 2.0);
+    for (const double lon : {179.5, -179.5})
+        QVERIFY(lakes[0].Contains(ProjectPoint({lon, 0.5})) || lakes[1].Contains(ProjectPoint({lon, 0.5})));
+
+    // The polar ring as it stands, the whole width of the world.
+    const TFilledShapes &land = paths.Ground->Land;
+    QCOMPARE(land.size(), std::size_t(1));
+    QCOMPARE(land.front().Bounds.width(), 360.0);
+    QVERIFY(land.front().Contains(ProjectPoint({0, -80})));
 }
 
 QTEST_APPLESS_MAIN(TestMapPaths)

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -56,7 +57,7 @@ const std::map<QString, QString> Captions = {
     {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
               "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
               "the Alpha flows through Eastland, past Delta Crossing and Sea Gate into the Black Sea. River of the "
-              "list flowing into it: Delta."},
+              "list flowing into it: Delta.\n\nThe thin lines are its delta's arms; its length runs along the thick one."},
     {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², "
              "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."
              "\n\nThe Beta flows into the North Sea."},
@@ -73,7 +74,8 @@ const std::map<QString, QString> Captions = {
 const std::map<QString, QString> CaptionsAlone = {
     {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
               "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
-              "the Alpha flows through Eastland, past Sea Gate into the Black Sea."},
+              "the Alpha flows through Eastland, past Sea Gate into the Black Sea.\n\nThe thin lines are its delta's "
+              "arms; its length runs along the thick one."},
     {"Delta", "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, "
               "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta "
               "flows past Midford into another river of the list."},
@@ -183,6 +185,8 @@ private slots:
     void drawsCourseBasinAndWater_data();
     void drawsCourseBasinAndWater();
     void riverWithoutCourse();
+    void riverWithoutCourseFramedOnBasin_data();
+    void riverWithoutCourseFramedOnBasin();
     void resizedKeepsTheView_data();
     void resizedKeepsTheView();
     void nothingClipped_data();
@@ -191,6 +195,7 @@ private slots:
     void brokenMapFile_data();
     void brokenMapFile();
     void slowMapLeavesQuizUsable();
+    void extraRiversLeaveVerdictsQuick();
     void closingDuringReadReturnsAtOnce();
     void markupShownAsText_data();
     void markupShownAsText();
@@ -216,6 +221,8 @@ private slots:
 private:
     /// The main window and the map window on the folder's data.
     void OpenWindowsIn(const QString &folder);
+    /// The windows of the test, on a copy of the fixture with the edits made.
+    void OpenEditedQuiz(const QString &folder, const TEdits &edits);
     void ShowMap();
     void Trigger(const char *item);
     /// Clicks the question button; the final message, if one comes, is answered with OK.
@@ -229,6 +236,8 @@ private:
     TMapView *View() const;
     /// Where the place lies in the view.
     QPoint At(double lon, double lat) const;
+    /// What the tooltip shows, rendered, when pointing at the place: "" for none.
+    QString TooltipAt(double lon, double lat);
     /// Everything the window names at this moment: list entries, the caption's first line, the
     /// map's description, what pointing at every fixture course names, and every river the view
     /// knows by name.
@@ -262,6 +271,14 @@ void TestMapWindow::cleanup()
 {
     Map.reset();
     Window.reset();
+}
+
+void TestMapWindow::OpenEditedQuiz(const QString &folder, const TEdits &edits)
+{
+    QVERIFY(WriteEditedQuiz(folder, edits));
+    // The windows of init() read the fixture as it was; these read the edited copy.
+    cleanup();
+    OpenWindowsIn(folder);
 }
 
 void TestMapWindow::ShowMap()
@@ -421,7 +438,7 @@ void TestMapWindow::verdictShowsJudgedRiver()
     const auto *view = FindNamed<TMapView>(Map.get(), "pbMap");
     const auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
     QCOMPARE(Caption(), WorldText);
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("The world"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("The world."));
 
     const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
     Click();
@@ -432,7 +449,7 @@ void TestMapWindow::verdictShowsJudgedRiver()
         Click();
         judged << asked;
         QCOMPARE(Caption(), CaptionAfter(asked, judged));
-        QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+        QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
         QCOMPARE(list->count(), int(judged.size()));
         const bool right = !FindNamed<QLineEdit>(Window.get(), "edEval")->text().startsWith(QStringLiteral("False"));
         QCOMPARE(list->currentItem()->text(), asked + (right ? QStringLiteral(" - right") : QStringLiteral(" - false")));
@@ -600,6 +617,33 @@ void TestMapWindow::riverWithoutCourse()
         ring = ContrastRatio(image.pixelColor(mouth + QPoint(dx, 0)), basin) > 3;
     QVERIFY2(ring, "no mark at the mouth");
     QVERIFY2(ContrastRatio(ColourAt(11, 44), basin) > 3, "no mark at the source");
+}
+
+void TestMapWindow::riverWithoutCourseFramedOnBasin_data()
+{
+    QTest::addColumn<TEdits>("edits");
+    QTest::addColumn<QPointF>("kept"); // the point of Beta that lies in its basin, in degrees
+    QTest::newRow("its source in Antarctica") << TEdits{{"map.txt", {"source 11,44", "source -150,-80"}}}
+                                              << QPointF(15, 48);
+    QTest::newRow("its outlet and mouth in the Arctic")
+        << TEdits{{"map.txt", {"outlet 15,48\nmouth 15,48", "outlet 150,85\nmouth 150,85"}}} << QPointF(11, 44);
+}
+
+void TestMapWindow::riverWithoutCourseFramedOnBasin()
+{
+    QFETCH(TEdits, edits);
+    QFETCH(QPointF, kept);
+    QTemporaryDir folder;
+    OpenEditedQuiz(folder.path(), edits);
+    ShowMap();
+    const QStringList judged = RunWholeQuiz();
+    FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(judged.indexOf("Beta")));
+    // Framed on Eastland and the point near it, as if the far one were not there.
+    const QRectF framed = View()->Framing();
+    QVERIFY(framed.contains(QRectF(QPointF(10, -50), QPointF(20, -40))));
+    QVERIFY(framed.contains(ProjectPoint(TGeoPoint{kept.x(), kept.y()})));
+    QVERIFY2(framed.width() < 60 && framed.height() < 60,
+             qPrintable(QStringLiteral("%1 x %2").arg(framed.width()).arg(framed.height())));
 }
 
 void TestMapWindow::resizedKeepsTheView_data()
@@ -776,7 +820,43 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     QTRY_VERIFY(!Reading());
     QVERIFY(view->isVisible());
     QCOMPARE(Caption(), CaptionAfter(asked, {asked}));
-    QCOMPARE(view->accessibleDescription(), asked + QStringLiteral(" and its basin"));
+    QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
+}
+
+void TestMapWindow::extraRiversLeaveVerdictsQuick()
+{
+    // A hundred thousand entries for rivers the list does not hold, which check flags, with
+    // courses over the fixture's countries and names longer than the list's.
+    QString extra;
+    for (int i = 0; i < 100000; ++i)
+        extra += QStringLiteral("river An extra river of a long name, number %1\ncourse %2,41 %2,49\nunsourced made up\n")
+                     .arg(i)
+                     .arg(1 + (i % 1800) / 100.0);
+    QTemporaryDir folder;
+    OpenEditedQuiz(folder.path(), {{"map.txt", {"river Alpha", extra + "river Alpha"}}});
+    ShowMap();
+
+    // Each verdict with the map painted after it, within a frame at 60 Hz: the median, so that
+    // one stall of a shared machine does not count.
+    const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
+    std::vector<double> milliseconds;
+    Click();
+    QElapsedTimer timer;
+    while (button->text() == QStringLiteral("Answer")) {
+        timer.start();
+        Click();
+        View()->repaint();
+        milliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        if (button->text() == QStringLiteral("Question"))
+            Click();
+    }
+    QVERIFY(milliseconds.size() >= 3);
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const double median = milliseconds[milliseconds.size() / 2];
+    QVERIFY2(median < 1000.0 / 60, qPrintable(QStringLiteral("%1 ms").arg(median)));
+    // The list measured its own entries, none of the extra ones.
+    const auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    QVERIFY(list->width() < QFontMetrics(list->font()).horizontalAdvance(extra.section(u'\n', 0, 0).mid(6)));
 }
 
 void TestMapWindow::closingDuringReadReturnsAtOnce()
@@ -823,15 +903,19 @@ void TestMapWindow::markupShownAsText_data()
     QTest::addColumn<TEdits>("edits");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown"); // what the label must hold, markup and all
+    QTest::addColumn<QPointF>("pointed"); // where pointing names it, when the map is drawn
+    QTest::addColumn<QString>("tooltip"); // what the tooltip there shows
 
     QTest::newRow("a river name") << TEdits{{"rivers.txt", {"Alpha          ", "<h1>Alpha</h1> "}},
                                             {"map.txt", {"river Alpha", "river <h1>Alpha</h1>"}}}
-                                  << "laMapCaption" << "<h1>Alpha</h1>\nLength 2,850";
+                                  << "laMapCaption" << "<h1>Alpha</h1>\nLength 2,850" << QPointF(10, 45.5)
+                                  << "<h1>Alpha</h1>";
     QTest::newRow("a country name") << TEdits{{"rivers.txt", {"Eastland", "<img src=\"east.png\">"}},
                                               {"map.txt", {"Eastland", "<img src=\"east.png\">"}}}
-                                    << "laMapCaption" << "Basin countries: Westland, <img src=\"east.png\">.";
+                                    << "laMapCaption" << "Basin countries: Westland, <img src=\"east.png\">."
+                                    << QPointF(15, 43) << "<img src=\"east.png\">";
     QTest::newRow("a bad line") << TEdits{{"map.txt", {"mouth 15,48", "mouth 15,<b>48</b>"}}} << "laMapMessage"
-                                << "\"<b>48</b>\" is not a latitude";
+                                << "\"<b>48</b>\" is not a latitude" << QPointF() << QString();
 }
 
 void TestMapWindow::markupShownAsText()
@@ -840,10 +924,7 @@ void TestMapWindow::markupShownAsText()
     QFETCH(QString, label);
     QFETCH(QString, shown);
     QTemporaryDir folder;
-    QVERIFY(WriteEditedQuiz(folder.path(), edits));
-    // The windows of init() read the fixture as it was; these read the edited copy.
-    cleanup();
-    OpenWindowsIn(folder.path());
+    OpenEditedQuiz(folder.path(), edits);
 
     const QStringList judged = RunWholeQuiz();
     ShowMap();
@@ -856,6 +937,10 @@ void TestMapWindow::markupShownAsText()
     QVERIFY(shownIn->isVisible());
     QVERIFY2(shownIn->text().contains(shown), qPrintable(shownIn->text()));
     QCOMPARE(shownIn->textFormat(), Qt::PlainText);
+    QFETCH(QPointF, pointed);
+    QFETCH(QString, tooltip);
+    if (!tooltip.isEmpty())
+        QCOMPARE(TooltipAt(pointed.x(), pointed.y()), tooltip);
 }
 
 void TestMapWindow::exploresMaterialOutsideQuiz()
@@ -881,7 +966,7 @@ void TestMapWindow::exploresMaterialOutsideQuiz()
     TypeInList(QStringLiteral("Ga"));
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Gamma-Wide-Mountains"));
     QCOMPARE(Caption(), Captions.at("Gamma-Wide-Mountains"));
-    QCOMPARE(View()->accessibleDescription(), QStringLiteral("Gamma-Wide-Mountains and its basin"));
+    QCOMPARE(View()->accessibleDescription(), QStringLiteral("Gamma-Wide-Mountains"));
     QVERIFY(MapImage() != world);
     for (int row = 0; row < list->count(); ++row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -1084,10 +1169,8 @@ void TestMapWindow::openQuestionShowsNoOtherName()
     QVERIFY(!Reading());
     QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
     QTemporaryDir folder;
-    QVERIFY(WriteEditedQuiz(folder.path(), {{"rivers.txt", {"Alpha ", "Aare  ", "Beta ", "Bug  ", "Delta ", "Don   "}},
-                                            {"map.txt", {"Alpha", "Aare", "Beta", "Bug", "Delta", "Don"}}}));
-    cleanup();
-    OpenWindowsIn(folder.path());
+    OpenEditedQuiz(folder.path(), {{"rivers.txt", {"Alpha ", "Aare  ", "Beta ", "Bug  ", "Delta ", "Don   "}},
+                                   {"map.txt", {"Alpha", "Aare", "Beta", "Bug", "Delta", "Don"}}});
     const QImage renamed = firstQuestion();
     QVERIFY(!Reading());
     QCOMPARE(FindNamed<QPushButton>(Window.get(), "btQuestion")->text(), QStringLiteral("Answer"));
@@ -1217,17 +1300,7 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
     ShowMap();
     TypeInList(QStringLiteral("Al"));
     TMapView *view = View();
-    const auto pointAt = [&](double lon, double lat) {
-        const QPoint at = At(lon, lat);
-        // The tooltip shown before would only fade out, after a while.
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QStringLiteral("qtooltip_label"))
-                window->hide();
-        }
-        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
-        QApplication::sendEvent(view, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
+    const auto pointAt = [this](double lon, double lat) { return TooltipAt(lon, lat); };
     // The chosen river, another river of the material drawn beneath it, a country, the sea.
     QCOMPARE(pointAt(10, 45.5), QStringLiteral("Alpha"));
     QCOMPARE(pointAt(5, 47), QStringLiteral("Delta"));
@@ -1250,6 +1323,27 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
         else
             QVERIFY2(!FixtureRivers.contains(named), qPrintable(named));
     }
+}
+
+QString TestMapWindow::TooltipAt(double lon, double lat)
+{
+    TMapView *view = View();
+    const QPoint at = At(lon, lat);
+    // The tooltip shown before would only fade out, after a while.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("qtooltip_label"))
+            window->hide();
+    }
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    if (!QToolTip::isVisible())
+        return QString();
+    // What it shows: rich text rendered, else the text as it stands.
+    if (!Qt::mightBeRichText(QToolTip::text()))
+        return QToolTip::text();
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
 }
 
 void TestMapWindow::clickShowsRiverOutsideQuiz()
@@ -1430,7 +1524,7 @@ void TestMapWindow::countryAnswerShaded()
     View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}, {}});
     View()->SetView(answered);
     const QImage before = MapImage();
-    // The legend in the top left corner comes with the shading.
+    // The legend comes with the shading, here in the top left corner, clear of the countries.
     QVERIFY(after.copy(0, 0, 60, 30) != before.copy(0, 0, 60, 30));
     if (tickWrong) {
         // Shaded in a colour of its own, hatched across it.

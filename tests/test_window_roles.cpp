@@ -54,9 +54,10 @@ void TestWindowRoles::announced_data()
     QTest::newRow("the map window") << "map" << "" << int(QAccessible::Window) << "Orvana quiz: map";
     // The windows' parts keep what they are.
     QTest::newRow("the help text") << "help" << "Memo1" << int(QAccessible::EditableText) << "Help text";
-    QTest::newRow("the map's list") << "map" << "lbJudged" << int(QAccessible::List) << "Rivers judged";
+    QTest::newRow("the map's list") << "map" << "lbJudged" << int(QAccessible::List) << "Rivers";
     QTest::newRow("the map's Close button") << "map" << "btClose" << int(QAccessible::Button) << "Close";
-    QTest::newRow("the map itself") << "map" << "pbMap" << int(QAccessible::Client) << "Map";
+    // A picture, not a filler.
+    QTest::newRow("the map itself") << "map" << "pbMap" << int(QAccessible::Graphic) << "Map";
 }
 
 void TestWindowRoles::announced()

@@ -1,5 +1,6 @@
 #include "main_window_access.h"
 #include "modal_answers.h"
+#include "offscreen_screens.h"
 #include "quiz_fixture.h"
 
 #include "quiz/intervals.h"
@@ -800,8 +801,9 @@ void TestWindowUsability::accessibleNames_data()
     QTest::newRow("help text") << "Memo1" << "Help text" << QString();
     QTest::newRow("map") << "pbMap" << "Map" << QString();
     QTest::newRow("river facts") << "saMapCaption" << "River facts" << QString();
-    // A list view reports no label relation; its own name says what it lists.
-    QTest::newRow("rivers judged") << "lbJudged" << "Rivers judged" << QString();
+    // A list view reports no label relation; its own name says what it lists, as its label does:
+    // outside a quiz every river.
+    QTest::newRow("rivers") << "lbJudged" << "Rivers" << QString();
 }
 
 void TestWindowUsability::accessibleNames()
@@ -893,17 +895,10 @@ void TestWindowUsability::reviewReadsLineByLine()
 int main(int argc, char *argv[])
 {
     // The screen of a small laptop, smaller than the two windows' designed places need.
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    const QTemporaryDir folder;
+    if (!UseOffscreenScreens(folder, QStringLiteral(R"({"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0})")))
         return 1;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0,
-        "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
     QApplication application(argc, argv);
     TestWindowUsability test;
     return QTest::qExec(&test, argc, argv);

@@ -126,17 +126,30 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
   - Every river of the river list has its entry, with a course or the reason why Natural
     Earth has none, and every entry is a river of the list.
   - Every basin country of the river list has a country shape of the same name.
-  - At least 90% of a course's points lie inside the river's basin countries, or within 5 km
+  - At least )" + ShareWords(CourseInBasinShare) + R"( of a course's points lie inside the river's basin countries, or within )" +
+           KmWords(BorderToleranceKm) + R"(
     of one (border rivers); a course outside is a wrong match or a missing basin country.
-  - The lines of a course join: lines more than 25 km apart with no lake of the map between
+  - The lines of a course join: lines more than )" + KmWords(CourseGapKm) + R"( apart with no lake of the map between
     them leave a reach out, and need a gap record saying why; a gap record needs a gap.
+  - The lines of a course, joined where an end meets another line or two free ends meet one
+    lake's shore, make one path from the end nearest the source to the end nearest the outlet;
+    a line off it is a finding on its own line, unless an arm record draws it (a delta's arm).
   - A course has a source and an outlet record, or an unsourced record saying why not. Its
-    nearest ends lie within 30 km of both, or 1.5% of the listed length for a long river,
+    nearest ends lie within )" + KmWords(CourseEndKm) + R"( of both, or )" + ShareWords(CourseEndShare) +
+           R"( of the listed length for a long river,
     unless a short record for that end says which reach Natural Earth lacks; a short record
-    for an end the course reaches is a finding.
-  - The mouth mark lies within 5 km of the course's end, or on the sea or a lake (within 5 km
+    for an end the course reaches is a finding. The reach a short record states is no longer
+    than the listed length, and runs at least the straight distance from the course's nearest
+    end to that end's point and at most )" +
+           std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
+  - A river without a course has its source and outlet in its basin countries, or within the
+    same tolerance of one: they are all that place it on the map.
+  - A river whose whole course runs along a longer one's from the same upper end is its
+    headstream: both have one source.
+  - The mouth mark lies within )" + KmWords(MouthOnCourseKm) + R"( of the course's end (or an arm's), or on the sea or a lake (within )" +
+           KmWords(ShoreToleranceKm) + R"(
     of the shore) no farther from the outlet than the course's ends may be; never on land.
-  - A course drawing under 60% of the listed length, along its points, needs a short record,
+  - A course drawing under )" + ShareWords(DrawnLengthShare) + R"( of the listed length, along its path, needs a short record,
     unless it reaches both its source and its outlet.
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:

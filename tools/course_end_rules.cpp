@@ -20,10 +20,25 @@ double NearestEndKm(const std::vector<TGeoLine> &course, const TGeoPoint &point)
     return nearest;
 }
 
-bool HasShortfall(const TMapRiver &river, TShortfall::TEnd end)
+/// The distance in km from a point to the nearest of a course's lines.
+double CourseDistanceKm(const std::vector<TGeoLine> &course, const TGeoPoint &point)
 {
-    return std::any_of(river.Shortfalls.begin(), river.Shortfalls.end(),
-                       [end](const TShortfall &shortfall) { return shortfall.End == end; });
+    double nearest = INFINITY;
+    for (const TGeoLine &line : course)
+        nearest = std::min(nearest, LineDistanceKm(point, line));
+    return nearest;
+}
+
+const TShortfall *ShortfallAt(const TMapRiver &river, TShortfall::TEnd end)
+{
+    const auto at = std::find_if(river.Shortfalls.begin(), river.Shortfalls.end(),
+                                 [end](const TShortfall &shortfall) { return shortfall.End == end; });
+    return at == river.Shortfalls.end() ? nullptr : &*at;
+}
+
+std::string EndWord(TShortfall::TEnd end)
+{
+    return end == TShortfall::TEnd::Upper ? "upper" : "lower";
 }
 
 class TCourseEndRules {
@@ -38,9 +53,15 @@ public:
         if (entry.Course.empty())
             return;
         const double tolerance = CourseEndToleranceKm(river.LengthKm);
+        for (const TShortfall &shortfall : entry.Shortfalls) {
+            if (shortfall.Km > river.LengthKm)
+                Add(shortfall.Line, "the short " + EndWord(shortfall.End) + " record of " + Quoted(entry.Name) +
+                                        " states " + std::to_string(shortfall.Km) + " km, more than the " +
+                                        std::to_string(river.LengthKm) + " km listed for the whole river");
+        }
         if (entry.Source && entry.Outlet) {
-            CheckEnd(entry, entry.SourceLine, *entry.Source, TShortfall::TEnd::Upper, "source", tolerance);
-            CheckEnd(entry, entry.OutletLine, *entry.Outlet, TShortfall::TEnd::Lower, "outlet", tolerance);
+            CheckEnd(entry, river, entry.SourceLine, *entry.Source, TShortfall::TEnd::Upper, "source");
+            CheckEnd(entry, river, entry.OutletLine, *entry.Outlet, TShortfall::TEnd::Lower, "outlet");
         } else if (entry.UnsourcedReason.empty())
             Add(entry.Line, "the river " + Quoted(entry.Name) +
                                 " has a course but no source and outlet records, nor an unsourced record saying why");
@@ -51,10 +72,17 @@ public:
         const bool reachesBoth = entry.Source && entry.Outlet &&
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
-        const TCoursePath path =
-            FindCoursePath(entry.Course, HasShortfall(entry, TShortfall::TEnd::Upper) ? std::nullopt : entry.Source,
-                           HasShortfall(entry, TShortfall::TEnd::Lower) ? std::nullopt : entry.Outlet, &Lakes);
+        const TCoursePath path = FindCoursePath(entry.Course,
+                                                {entry.Source, entry.Outlet,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Upper) != nullptr,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Lower) != nullptr},
+                                                &Lakes);
         CheckStrays(entry, path);
+        if (!path.Stretches.empty() && entry.Source && !ShortfallAt(entry, TShortfall::TEnd::Upper)) {
+            const TPathStretch &first = path.Stretches.front(), &last = path.Stretches.back();
+            Ways.push_back({&entry, river.LengthKm, entry.Course[first.Line][first.From],
+                            entry.Course[last.Line][last.To]});
+        }
         const double drawn = path.Km;
         if (drawn < DrawnLengthShare * river.LengthKm && entry.Shortfalls.empty() && !reachesBoth)
             Add(entry.Line, "the course of " + Quoted(entry.Name) + " draws " + KmText(drawn, 0) + " km of the " +
@@ -63,9 +91,43 @@ public:
                                 "%, and no short record says which reach the map lacks");
     }
 
+    /// A system's source is its headstream's: where a shorter river's whole way runs on a longer
+    /// one's from the same upper end, both rise at one point.
+    void CheckHeadstreams()
+    {
+        for (const TRiverWay &system : Ways) {
+            for (const TRiverWay &headstream : Ways) {
+                if (headstream.LengthKm >= system.LengthKm ||
+                    GreatCircleKm(system.Start, headstream.Start) > CourseEndToleranceKm(system.LengthKm) ||
+                    CourseDistanceKm(system.Entry->Course, headstream.End) > PathJoinKm)
+                    continue;
+                const TGeoPoint &source = *system.Entry->Source, &own = *headstream.Entry->Source;
+                if (GreatCircleKm(source, own) > HeadstreamSourceKm)
+                    Add(system.Entry->SourceLine,
+                        "the source " + PointText(source) + " of " + Quoted(system.Entry->Name) + " is not " +
+                            PointText(own) + ", the source of " + Quoted(headstream.Entry->Name) +
+                            ", whose whole course it runs along from the same upper end; a system's farthest "
+                            "source is its headstream's own");
+            }
+        }
+    }
+
     TFindings Findings;
 
 private:
+    /// A river whose course reaches its source: where its way begins and ends.
+    struct TRiverWay {
+        const TMapRiver *Entry;
+        int LengthKm;
+        TGeoPoint Start, End;
+    };
+    /// How far apart, in km, a system's source and its headstream's may lie and be one point:
+    /// the table gives both to hundredths of a degree.
+    static constexpr double HeadstreamSourceKm = 1;
+
+    std::vector<TRiverWay> Ways;
+
+
     void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
     {
         for (const TStrayLine &stray : path.Strays)
@@ -77,12 +139,13 @@ private:
                     "arm to the sea as an arm record");
     }
 
-    void CheckEnd(const TMapRiver &entry, int line, const TGeoPoint &point, TShortfall::TEnd end, const char *what,
-                  double tolerance)
+    void CheckEnd(const TMapRiver &entry, const TRiver &river, int line, const TGeoPoint &point, TShortfall::TEnd end,
+                  const char *what)
     {
+        const double tolerance = CourseEndToleranceKm(river.LengthKm);
         const double km = NearestEndKm(entry.Course, point);
-        const bool stated = HasShortfall(entry, end);
-        const std::string which = end == TShortfall::TEnd::Upper ? "upper" : "lower";
+        const TShortfall *stated = ShortfallAt(entry, end);
+        const std::string which = EndWord(end);
         if (km > tolerance && !stated)
             Add(line, "the course of " + Quoted(entry.Name) + " ends " + KmText(km, 0) + " km from its " + what + " " +
                           PointText(point) + ", more than " + KmText(tolerance, 0) + " km, and no short " + which +
@@ -90,6 +153,15 @@ private:
         else if (km <= tolerance && stated)
             Add(line, "the course of " + Quoted(entry.Name) + " reaches its " + what + " (" + KmText(km, 0) +
                           " km), but a short " + which + " record says it stops short");
+        // A reach longer than the river is reported as such.
+        else if (stated && stated->Km <= river.LengthKm &&
+                 (stated->Km < km - tolerance || stated->Km > ShortReachWinding * km + tolerance))
+            Add(stated->Line, "the short " + which + " record of " + Quoted(entry.Name) + " states " +
+                                  std::to_string(stated->Km) + " km, but the course's nearest end lies " +
+                                  KmText(km, 0) + " km from its " + what + " " + PointText(point) +
+                                  " in a straight line; the reach it lacks runs at least that far and at most " +
+                                  std::to_string(int(ShortReachWinding)) + " times as far, within " +
+                                  KmText(tolerance, 0) + " km");
     }
 
     void CheckMouth(const TMapRiver &entry, double tolerance)
@@ -105,6 +177,7 @@ private:
                                      KmText(GreatCircleKm(mouth, *entry.Outlet), 0) + " km from its outlet " +
                                      PointText(*entry.Outlet) + ", more than " + KmText(tolerance, 0) + " km");
         const bool onLand = Land.Contains(mouth) && Land.EdgeDistanceKm(mouth, ShoreToleranceKm) > ShoreToleranceKm;
+        // The lakes' trees, not every lake: about log(edges) and the edges near the mark.
         const bool onLake = !Lakes.LakesNear(mouth, ShoreToleranceKm).empty();
         if (!onCourse && onLand && !onLake)
             Add(entry.MouthLine, "the mouth mark " + PointText(mouth) + " of " + Quoted(entry.Name) +
@@ -123,7 +196,7 @@ private:
 
 double CourseEndToleranceKm(int listedKm)
 {
-    return std::max(30.0, 0.015 * listedKm);
+    return std::max(CourseEndKm, CourseEndShare * listedKm);
 }
 
 TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, const TLakeIndex &lakes,
@@ -138,5 +211,6 @@ TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, co
         if (entry != entries.end())
             rules.Check(*entry->second, river);
     }
+    rules.CheckHeadstreams();
     return std::move(rules.Findings);
 }

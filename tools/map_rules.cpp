@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -82,13 +83,19 @@ private:
                  "the river " + Quoted(entry.Name) + " has neither a course nor a reason for its absence"});
             return;
         }
-        CheckGaps(entry);
         std::vector<const TShape *> basin;
         for (const std::string &country : river.Countries) {
             const auto shape = ShapeOf.find(country);
             if (shape != ShapeOf.end())
                 basin.push_back(&Shapes[shape->second]);
         }
+        if (entry.Course.empty()) {
+            // Its points are all that place it, in the window too.
+            CheckPlace(entry, river, basin, entry.Source, entry.SourceLine, "source");
+            CheckPlace(entry, river, basin, entry.Outlet, entry.OutletLine, "outlet");
+            return;
+        }
+        CheckGaps(entry);
         std::size_t total = 0;
         std::size_t inside = 0;
         std::map<std::string, std::size_t> outside; // by the country holding the point
@@ -119,6 +126,25 @@ private:
                                 std::to_string(int(CourseInBasinShare * 100)) + "% should; the rest lies in " + where});
     }
 
+    void CheckPlace(const TMapRiver &entry, const TRiver &river, const std::vector<const TShape *> &basin,
+                    const std::optional<TGeoPoint> &point, int line, const char *what)
+    {
+        // A basin without shapes is reported as such.
+        if (!point || basin.empty())
+            return;
+        const double tolerance = CourseEndToleranceKm(river.LengthKm);
+        for (const TShape *shape : basin) {
+            if (shape->DistanceKm(*point, tolerance) <= tolerance)
+                return;
+        }
+        Findings.push_back({MapPath, line,
+                            "the " + std::string(what) + " " + PointText(*point) + " of " + Quoted(entry.Name) +
+                                ", which has no course, lies more than " + KmText(tolerance, 0) +
+                                " km from its basin countries (" + JoinCountries(river.Countries) + ")"});
+    }
+
+    /// Linear in the course's points in memory; about ends × log(segments) for each of at most
+    /// log2(lines) rounds of joins, and one look at the lakes' trees for each end (CourseJoins).
     void CheckGaps(const TMapRiver &entry)
     {
         std::vector<TCourseJoin> gaps = CourseJoins(entry.Course, &Lakes, CourseGapKm);

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/map/map.h"
+#include "ui/map_pane.h"
 #include "ui/menu_command.h"
 #include "ui/program.h"
 #include "ui/regional_settings.h"
@@ -148,6 +149,8 @@ TfOrvana1::TfOrvana1(std::uint32_t seed, QWidget *parent)
         if (!control->isHidden())
             FitWidthToText(control);
     }
+    // The keyboard starts on the one button, so that Return starts the quiz.
+    ui->btQuestion->setFocus();
 }
 
 TfOrvana1::~TfOrvana1()
@@ -404,8 +407,8 @@ void TfOrvana1::mHelpAboutClick()
 {
     QMessageBox::information(this, QStringLiteral("About \"Orvana1\""),
                              QStringLiteral("Orvana quiz:\r\nRivers of the world.\r\n\r\n"
-                                            "Version %1, April 2020, by the Orvana1 developers")
-                                 .arg(ProgramVersion()));
+                                            "Version %1, %2, by the Orvana1 developers")
+                                 .arg(ProgramVersion(), ProgramReleaseMonth()));
 }
 
 void TfOrvana1::mHelpMapClick()
@@ -414,7 +417,7 @@ void TfOrvana1::mHelpMapClick()
     FollowOnMap(Engine);
     // During a quiz the keyboard stays with the question: Return still answers.
     if (fMap)
-        ToggleShown(fMap, Engine.Running() ? TShowFocus::Leave : TShowFocus::Take);
+        ToggleMap(fMap, Engine.Running() ? TShowFocus::Leave : TShowFocus::Take);
 }
 
 void TfOrvana1::btQuestionClick()

@@ -5,6 +5,11 @@ QString ProgramVersion()
     return QStringLiteral(ORVANA1_VERSION);
 }
 
+QString ProgramReleaseMonth()
+{
+    return QStringLiteral(ORVANA1_RELEASE_MONTH);
+}
+
 QIcon ProgramIcon()
 {
     // Rendered from packaging/org.orvana1.quiz.svg by scripts/render-icons, so that the program

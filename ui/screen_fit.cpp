@@ -18,15 +18,27 @@ int FitAxis(int start, int length, int availableStart, int availableLength)
 
 // Before the window is first shown its position is the frame's, though the frame's margins may
 // not be counted in frameGeometry yet.
-void Fit(QWidget *window)
+void Fit(QWidget *window, TScreenFit fit)
 {
-    const QRect frame(window->pos(), window->frameGeometry().size());
+    // Docked in another window, it stands where that window's layout puts it.
+    if (!window->isWindow())
+        return;
+    QRect frame(window->pos(), window->frameGeometry().size());
     QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
         screen = window->screen();
     if (!screen)
         return;
-    const QPoint place = FitOnScreen(frame, screen->availableGeometry());
+    const QRect available = screen->availableGeometry();
+    if (fit == TScreenFit::ShortenThenMove && frame.bottom() > available.bottom()) {
+        const int margins = frame.height() - window->height();
+        const int height = std::max(window->minimumHeight(), available.bottom() + 1 - frame.top() - margins);
+        if (height < window->height()) {
+            window->resize(window->width(), height);
+            frame.setHeight(height + margins);
+        }
+    }
+    const QPoint place = FitOnScreen(frame, available);
     if (place != frame.topLeft())
         window->move(place);
 }
@@ -39,8 +51,8 @@ QPoint FitOnScreen(const QRect &frame, const QRect &available)
             FitAxis(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-void KeepOnScreen(QWidget *window)
+void KeepOnScreen(QWidget *window, TScreenFit fit)
 {
     // The show event comes before the window is mapped, so it never appears off screen.
-    OnFirstShow(window, [window] { Fit(window); });
+    OnFirstShow(window, [window, fit] { Fit(window, fit); });
 }

@@ -1,6 +1,7 @@
 // The map material reader on files of any bytes, held against the reference reader: both
-// refuse the same line, or both read the same records. A file that reads must obey the
-// format's laws, and written back in the format it must read back to the same material.
+// refuse the same line in the same words, or both read the same records. A file that reads
+// must obey the format's laws, and written back in the format it must read back to the same
+// material.
 
 #include "fuzz_check.h"
 #include "map_reference.h"
@@ -256,6 +257,8 @@ void RequireSameLines(const TMapMaterial &a, const TMapMaterial &b)
                     x.MouthLine == y.MouthLine && x.CourseLines == y.CourseLines &&
                     RouteLines(x.Route) == RouteLines(y.Route),
                 "river and its points on their lines", x.Name);
+        for (std::size_t j = 0; j < x.Shortfalls.size(); ++j)
+            Require(x.Shortfalls[j].Line == y.Shortfalls[j].Line, "a short record on its line", x.Name);
     }
 }
 
@@ -352,6 +355,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const TDataError &error) {
         Require(error.Place().Path == path && error.Place().Line >= 1, "a bad line is located", error.Message());
         Require(expected.ErrorLine == error.Place().Line, "the reference refuses the same line", error.Message());
+        Require(expected.ErrorMessage == error.Message(), "the reference refuses it in the same words",
+                error.Message() + " / " + expected.ErrorMessage);
         return 0;
     }
     Require(!expected.ErrorLine, "the reference reads it too",

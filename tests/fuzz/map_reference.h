@@ -10,10 +10,12 @@
 
 namespace Reference {
 
-/// What reading a map file gives: its records, or the line of the first bad one.
+/// What reading a map file gives: its records, or the line of the first bad one and the
+/// reader's message for it.
 struct TMapResult {
     TMapMaterial Map;
     std::optional<int> ErrorLine;
+    std::string ErrorMessage;
 };
 
 /// A map file read from its bytes.

@@ -2,6 +2,7 @@
 
 #include "tables.h"
 
+#include "map_geometry/rule_numbers.h"
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
 
@@ -19,20 +20,13 @@ struct TNamedLine {
     TGeoLine Points;
 };
 
+/// Whether the feature (with its lines, if given) holds the line.
+bool Covers(const TFeatureRef &feature, const TNamedLine &line);
+
 /// A feature as the course table writes it: "c 35 Za", "c 201 \"\"" for an unnamed one.
 std::string FeatureText(char layer, long riverNum, const std::string &name);
 /// A point as a cut in the course table writes it, to hundredths of a degree.
 std::string TablePointText(const TGeoPoint &point);
-
-/// How near, in km, a line's end must lie to another line of the course to join it: Natural
-/// Earth's lines share their points where they meet, so a couple of km holds every join.
-constexpr double JoinKm = 2;
-/// How near, in km, a line's end must lie to a free end of a course to be a continuation: more
-/// than a join, since Natural Earth leaves a few km between a river and the lines it splits
-/// into (the Danube ends 11 km above its delta arms).
-constexpr double ContinuationKm = 15;
-/// How near, in km, a course's end must lie to its mouth mark to be its mouth.
-constexpr double MouthEndKm = 10;
 
 /// The ends of the course's lines that are neither within MouthEndKm of the mouth nor within
 /// JoinKm of another of its lines: where the course could go on.
@@ -51,6 +45,8 @@ std::vector<TContinuation> Continuations(const std::vector<TGeoPoint> &freeEnds,
 
 /// Holds the row to its decisions: every continuation must be left out by one of the row's
 /// "left:" items (a line it takes is part of the course, no continuation), and every such item
-/// must name a continuation. An error at the row's line for each that is not so.
+/// must name a continuation or one of the lines near a reach a short record says is missing.
+/// An error at the row's line for each that is not so.
 std::vector<TDataError> UndecidedContinuations(const TCourseRow &row, const std::vector<TContinuation> &continuations,
+                                               const std::vector<const TNamedLine *> &shortfallLines,
                                                const std::string &tablePath);

@@ -7,11 +7,13 @@
 #include "layers.h"
 #include "route_maker.h"
 #include "route_world.h"
+#include "shortfall_proof.h"
 #include "simplify.h"
 #include "tables.h"
 
 #include "map_geometry/course_path.h"
 #include "map_geometry/map_geometry.h"
+#include "map_geometry/rule_numbers.h"
 #include "map_geometry/lake_index.h"
 
 #include "river_data/data_error.h"
@@ -23,11 +25,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -67,14 +71,22 @@ const char Header[] = R"(# Orvana1 map material: land, lakes, countries and the 
 # POINTS are points joined by one space; a POINT is LONGITUDE,LATITUDE in degrees (east and
 # north positive) with at most two decimals. A ring has at least three points and its last
 # point joins its first without repeating it.
-# The data check holds each course to its source and outlet: its lines, joined where an end meets
-# another line or two ends meet one lake's shore, make one path from the end nearest the source
-# to the end nearest the outlet, every other line is an arm; its ends lie within 30 km of them,
-# or 1.5% of the listed length for a long river, unless a short record says what is missing;
-# the mouth mark lies within 5 km of the course's end, or on the sea or a lake within that
-# distance of the outlet, or on an arm's end; a course under 60% of the listed length, measured
-# along its path, needs a short record unless it reaches both its source and its outlet.
 )";
+
+// The header's last paragraph: the check's rules for the records above, in its own numbers.
+std::string RulesHeader()
+{
+    return "# The data check holds each course to its source and outlet: its lines, joined where an end meets\n"
+           "# another line or two ends meet one lake's shore, make one path from the end nearest the source\n"
+           "# to the end nearest the outlet, every other line is an arm; its ends lie within " +
+           KmWords(CourseEndKm) + " of them,\n# or " + ShareWords(CourseEndShare) +
+           " of the listed length for a long river, unless a short record says what is missing;\n"
+           "# the mouth mark lies within " + KmWords(MouthOnCourseKm) +
+           " of the course's end, or on the sea or a lake within that\n"
+           "# distance of the outlet, or on an arm's end; a course under " + ShareWords(DrawnLengthShare) +
+           " of the listed length, measured\n# along its path, needs a short record unless it reaches both its "
+           "source and its outlet.\n";
+}
 
 struct TLayers {
     std::vector<TFeature> Land;
@@ -85,6 +97,14 @@ struct TLayers {
     std::vector<TFeature> Seas;
 };
 
+std::map<char, std::vector<TFeature>> ReadRiverLayers(const QDir &dir)
+{
+    std::map<char, std::vector<TFeature>> rivers;
+    for (const TRiverLayer &layer : RiverLayers)
+        rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    return rivers;
+}
+
 TLayers ReadLayers(const QString &folder)
 {
     const QDir dir(folder);
@@ -92,8 +112,7 @@ TLayers ReadLayers(const QString &folder)
     layers.Land = ReadGeoJson(dir.filePath("ne_50m_land.json"));
     layers.Lakes = ReadGeoJson(dir.filePath("ne_50m_lakes.json"));
     layers.Countries = ReadGeoJson(dir.filePath("ne_50m_admin_0_countries_lakes.json"));
-    for (const TRiverLayer &layer : RiverLayers)
-        layers.Rivers[layer.Letter] = ReadGeoJson(dir.filePath(layer.File));
+    layers.Rivers = ReadRiverLayers(dir);
     layers.Places = ReadGeoJson(dir.filePath("ne_10m_populated_places.json"));
     layers.Seas = ReadGeoJson(dir.filePath("ne_10m_geography_marine_polys.json"));
     return layers;
@@ -225,10 +244,10 @@ bool CutLine(TGeoLine &line, const std::string &from, const std::string &to)
 
 /// Every line of the three river layers, numbered within its group (rivernum and name) in the
 /// layer's order.
-std::vector<TNamedLine> NamedLines(const TLayers &layers)
+std::vector<TNamedLine> NamedLines(const std::map<char, std::vector<TFeature>> &riverLayers)
 {
     std::vector<TNamedLine> lines;
-    for (const auto &[layer, features] : layers.Rivers) {
+    for (const auto &[layer, features] : riverLayers) {
         std::map<std::pair<long, std::string>, int> counts;
         for (const TFeature &feature : features) {
             const long riverNum = feature.Properties.value("rivernum").toVariant().toLongLong();
@@ -308,19 +327,39 @@ std::string GridPointText(const TGeoPoint &point)
     return FormatGrid(std::lround(point.Lon * 100)) + "," + FormatGrid(std::lround(point.Lat * 100));
 }
 
-/// The lines of a course off its way from source to outlet, each an error at the row.
-std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TSourceRow &source,
-                                   const TLakeIndex &lakes, const std::string &tablePath)
+// Where the map marks the river's end: the course table's mark where it is not the mouth,
+// else the mouth of the source table; none where the table says why, or where the mouth is not
+// known.
+std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &source)
 {
-    const bool sourced = source.UnsourcedReason.empty();
-    const auto known = [&](const char *end, const TGeoPoint &point) {
-        const bool missing = std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
+    if (!row.NoMarkReason.empty())
+        return std::nullopt;
+    if (!row.Mark.empty())
+        return row.Mark;
+    if (!source.UnsourcedReason.empty())
+        return std::nullopt;
+    return GridPointText(source.Outlet);
+}
+
+/// The one path through a course, from its source and outlet where the row says no reach is
+/// missing there.
+TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRow &source, const TLakeIndex &lakes)
+{
+    const auto missing = [&](const char *end) {
+        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
             return text.compare(0, std::strlen(end), end) == 0;
         });
-        return sourced && !missing ? std::optional(point) : std::nullopt;
     };
-    const TCoursePath path =
-        FindCoursePath(course.Lines, known("upper", source.Source), known("lower", source.Outlet), &lakes);
+    TPathEnds ends;
+    if (source.UnsourcedReason.empty())
+        ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
+    return FindCoursePath(course.Lines, ends, &lakes);
+}
+
+/// The lines of a course off its way from source to outlet, each an error at the row.
+std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TCoursePath &path,
+                                   const std::string &tablePath)
+{
     std::vector<TDataError> errors;
     for (const TStrayLine &stray : path.Strays) {
         const TNamedLine &line = *course.Taken[stray.Line];
@@ -360,13 +399,26 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
         const TCourse arms = TakeLines(row->second->Arms, *row->second, lines, tablePath);
         std::vector<const TNamedLine *> taken = course.Taken;
         taken.insert(taken.end(), arms.Taken.begin(), arms.Taken.end());
-        const std::optional<TGeoPoint> mouth = !row->second->Mouth.empty() ? PointOf(row->second->Mouth)
-                                               : source.UnsourcedReason.empty() ? std::optional(source.Outlet)
-                                                                                : std::nullopt;
+        const std::optional<std::string> mark = MarkText(*row->second, source);
+        // Where the course's lower end is looked for.
+        std::optional<TGeoPoint> end;
+        if (mark)
+            end = PointOf(*mark);
+        else if (source.UnsourcedReason.empty())
+            end = source.Outlet;
+        const TCoursePath path = PathOf(*row->second, course, source, lakes);
+        const std::vector<TShortfallLine> nearMissing =
+            ShortfallLines(course.Lines, path, *row->second, source, lines, taken);
+        std::vector<const TNamedLine *> answering;
+        for (const TShortfallLine &found : nearMissing)
+            answering.push_back(found.Line);
         std::vector<TDataError> errors = UndecidedContinuations(
-            *row->second, Continuations(FreeEnds(course.Lines, mouth), lines, taken), tablePath);
-        for (TDataError &error : StrayLines(*row->second, course, source, lakes, tablePath))
-            errors.push_back(std::move(error));
+            *row->second, Continuations(FreeEnds(course.Lines, end), lines, taken), answering, tablePath);
+        for (std::vector<TDataError> more : {StrayLines(*row->second, course, path, tablePath),
+                                             UnprovedShortfalls(*row->second, nearMissing, tablePath)}) {
+            for (TDataError &error : more)
+                errors.push_back(std::move(error));
+        }
         for (const TDataError &error : errors) {
             std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(),
                          error.Message().c_str());
@@ -391,29 +443,65 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             out += "source " + GridPointText(source.Source) + "\noutlet " + GridPointText(source.Outlet) + "\n";
         else
             out += "unsourced " + source.UnsourcedReason + "\n";
-        if (!row->second->Mouth.empty())
-            out += "mouth " + row->second->Mouth + "\n";
+        if (mark)
+            out += "mouth " + *mark + "\n";
         std::vector<TShortfall> shortfalls;
         for (const std::string &text : row->second->Shortfalls)
             shortfalls.push_back(ParseShortfall(text).value());
-        out += RouteRecords(routes.Make(river, written, shortfalls,
-                                        row->second->Mouth.empty() ? std::nullopt : std::optional(PointOf(row->second->Mouth))));
+        out += RouteRecords(routes.Make(river, written, shortfalls, mark ? std::optional(PointOf(*mark)) : std::nullopt));
     }
 
     if (undecided > 0)
         throw std::runtime_error("the course table leaves " + std::to_string(undecided) +
                                  " lines at free ends of courses undecided, leaves out lines that end at none, "
-                                 "or takes lines off a river's way");
+                                 "takes lines off a river's way or has a short record not proved");
     for (const TCourseRow &row : table) {
         if (!listed.count(row.River))
             throw TDataError("river \"" + row.River + "\" is not in the river list", {tablePath, row.Line, 0});
     }
 }
 
+// Lists the river layers' lines that pass within km of the point, nearest first, named as the
+// course table names them, with their ends: what a new row may take or leave out.
+int ListLinesNear(const QString &folder, const std::string &pointText, const std::string &kmText)
+{
+    const std::optional<TGeoPoint> point = ParsePointText(pointText);
+    char *end = nullptr;
+    const double km = std::strtod(kmText.c_str(), &end);
+    if (!point || end == kmText.c_str() || *end != '\0' || !(km > 0)) {
+        std::fprintf(stderr, "orvana1-make-map: near takes a point LON,LAT and a distance in km: \"%s\" \"%s\"\n",
+                     pointText.c_str(), kmText.c_str());
+        return 2;
+    }
+    const std::vector<TNamedLine> lines = NamedLines(ReadRiverLayers(QDir(folder)));
+    std::map<std::tuple<char, long, std::string>, int> groupLines;
+    for (const TNamedLine &line : lines)
+        ++groupLines[{line.Layer, line.RiverNum, line.Name}];
+    std::vector<std::pair<double, const TNamedLine *>> near;
+    for (const TNamedLine &line : lines) {
+        if (line.Points.empty())
+            continue;
+        if (const double distance = LineDistanceKm(*point, line.Points); distance <= km)
+            near.emplace_back(distance, &line);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[distance, line] : near) {
+        const int count = groupLines[{line->Layer, line->RiverNum, line->Name}];
+        std::printf("%s (line %d of %d): %s away, from %s to %s\n",
+                    FeatureText(line->Layer, line->RiverNum, line->Name).c_str(), line->Number, count,
+                    KmWords(std::round(distance * 10) / 10).c_str(), TablePointText(line->Points.front()).c_str(),
+                    TablePointText(line->Points.back()).c_str());
+    }
+    return 0;
+}
+
 int Run(int argc, char **argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "near")
+        return ListLinesNear(QString::fromLocal8Bit(argv[2]), argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n");
+        std::fprintf(stderr, "Usage: orvana1-make-map NATURAL_EARTH_JSON_FOLDER TABLE_FOLDER RIVERS_FILE OUTPUT\n"
+                             "       orvana1-make-map near NATURAL_EARTH_JSON_FOLDER LON,LAT KM\n");
         return 2;
     }
     const std::string tables = argv[2];
@@ -432,14 +520,14 @@ int Run(int argc, char **argv)
     const std::string routeTable = tables + "/river_routes.txt";
     TRouteMaker routes(world, ReadRouteTable(routeTable), routeTable);
 
-    std::string out = Header + RouteHeader();
+    std::string out = Header + RulesHeader() + RouteHeader();
     WriteRings(out, "land", layers.Land);
     WriteRings(out, "lake", layers.Lakes);
     WriteCountries(out, countries);
     std::vector<TGeoLine> lakeRings;
     for (const TFeature &lake : layers.Lakes)
         lakeRings.insert(lakeRings.end(), lake.Lines.begin(), lake.Lines.end());
-    WriteRivers(out, rivers, courses, NamedLines(layers), TLakeIndex(lakeRings), courseTable, sources, routes);
+    WriteRivers(out, rivers, courses, NamedLines(layers.Rivers), TLakeIndex(lakeRings), courseTable, sources, routes);
     const std::vector<TDataError> problems = routes.Problems();
     for (const TDataError &error : problems)
         std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(), error.Message().c_str());

@@ -58,7 +58,7 @@ TRouteWorld RouteWorld(const TRouteLayers &layers, const TRivers &rivers,
     for (const auto &[name, feature] : layers.Countries)
         world.Countries.emplace(name, TNamedShape{name, TRingShape(feature->Lines)});
     for (const TCourseRow &row : courses) {
-        const std::vector<std::string> parts = SplitText(row.Mouth, ",");
+        const std::vector<std::string> parts = SplitText(row.Mark, ",");
         if (parts.size() == 2)
             world.Mouths.emplace(row.River, TGeoPoint{std::stod(parts[0]), std::stod(parts[1])});
     }

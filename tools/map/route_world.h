@@ -16,7 +16,7 @@ struct TRouteLayers {
     const std::map<std::string, const TFeature *> &Countries;
 };
 
-/// What the routes of the rivers are made of; the mouths are the course table's marks.
+/// What the routes of the rivers are made of; the mouths are the course table's marks off the mouth.
 TRouteWorld RouteWorld(const TRouteLayers &layers, const TRivers &rivers,
                        const std::map<std::string, TSourceRow> &sources, const std::vector<TCourseRow> &courses);
 

@@ -64,24 +64,6 @@ std::vector<int> ParseLineNumbers(const std::string &word, const std::string &li
     return lines;
 }
 
-/// The point "LON,LAT" in degrees that the text is, or nothing.
-std::optional<TGeoPoint> ParsePointText(const std::string &text)
-{
-    const std::vector<std::string> parts = SplitText(text, ",");
-    if (parts.size() != 2)
-        return std::nullopt;
-    double degrees[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        const std::string &part = parts[static_cast<std::size_t>(i)];
-        const char *end = part.data() + part.size();
-        const auto [stop, error] = std::from_chars(part.data(), end, degrees[i], std::chars_format::fixed);
-        if (part.empty() || error != std::errc() || stop != end)
-            return std::nullopt;
-    }
-    if (!(std::abs(degrees[0]) <= 180 && std::abs(degrees[1]) <= 90))
-        return std::nullopt;
-    return TGeoPoint{degrees[0], degrees[1]};
-}
 
 TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
 {
@@ -196,8 +178,13 @@ TCourseRow MakeCourseRow(const std::vector<std::string> &fields, const TErrorPla
         if (row.Features.empty())
             throw TDataError("a gap, a shortfall or a line left out needs the features of the course", place);
     }
-    if (fields.size() > 2)
-        row.Mouth = fields[2];
+    if (fields.size() > 2) {
+        const std::string noMark = "none: ";
+        if (fields[2].compare(0, noMark.size(), noMark) == 0)
+            row.NoMarkReason = fields[2].substr(noMark.size());
+        else
+            row.Mark = fields[2];
+    }
     return row;
 }
 
@@ -230,6 +217,24 @@ TCountryAlias MakeAlias(const std::vector<std::string> &fields, const TErrorPlac
 }
 
 } // namespace
+
+std::optional<TGeoPoint> ParsePointText(const std::string &text)
+{
+    const std::vector<std::string> parts = SplitText(text, ",");
+    if (parts.size() != 2)
+        return std::nullopt;
+    double degrees[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string &part = parts[static_cast<std::size_t>(i)];
+        const char *end = part.data() + part.size();
+        const auto [stop, error] = std::from_chars(part.data(), end, degrees[i], std::chars_format::fixed);
+        if (part.empty() || error != std::errc() || stop != end)
+            return std::nullopt;
+    }
+    if (!(std::abs(degrees[0]) <= 180 && std::abs(degrees[1]) <= 90))
+        return std::nullopt;
+    return TGeoPoint{degrees[0], degrees[1]};
+}
 
 std::vector<TCourseRow> ReadCourseTable(const std::string &path)
 {

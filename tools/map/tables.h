@@ -38,7 +38,10 @@ struct TCourseRow {
     std::vector<std::string> Shortfalls; ///< "upper KM km: REASON" or "lower …": a reach it lacks
     std::vector<TLeftOut> LeftOut;       ///< the lines at its free ends that it does not take
     std::vector<TFeatureRef> Arms;       ///< its delta's arms to the sea, drawn off its way
-    std::string Mouth; ///< "LON,LAT" as the map writes it, or empty
+    /// "LON,LAT" as the map writes it, where the map marks the river's end when that is not
+    /// its mouth of the source table; empty: on the mouth, or no mark when NoMarkReason says why
+    std::string Mark;
+    std::string NoMarkReason;
     int Line = 0;
 };
 
@@ -60,6 +63,9 @@ struct TCountryAlias {
     std::string NaturalEarthName;
     int Line = 0;
 };
+
+/// The point "LON,LAT" in degrees that the text is, or nothing.
+std::optional<TGeoPoint> ParsePointText(const std::string &text);
 
 /// The rows of tools/map/river_courses.txt. Throws TDataError at the first bad line.
 std::vector<TCourseRow> ReadCourseTable(const std::string &path);

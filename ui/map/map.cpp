@@ -37,6 +37,17 @@ constexpr int FrameAllowance = 34;
 // The list's designed width, which most rivers' entries fit.
 constexpr int DesignedListWidth = 180;
 
+// Up to the first full stop that ends a sentence, or the first line, the heading of a river's
+// facts.
+QString FirstSentence(const QString &text)
+{
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const qsizetype stop = text.indexOf(QLatin1String(". "));
+    if (stop >= 0 && (lineEnd < 0 || stop < lineEnd))
+        return text.left(stop + 1);
+    return lineEnd < 0 ? text : text.left(lineEnd);
+}
+
 } // namespace
 
 TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
@@ -53,13 +64,21 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    KeepOnScreen(this);
+    // On a short screen it stays below the question rather than moving up over it.
+    KeepOnScreen(this, TScreenFit::ShortenThenMove);
     OnFirstShow(this, [this] { LoadMaterial(); });
     PolishWhenFirstShown(this);
-    ui->laMapCaption->setText(WorldCaption());
+    ShowCaption(WorldCaption());
+    NameList(false);
     // The chosen river is the selected one: the list given the focus makes its first entry
-    // current without choosing it.
-    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, &TfMap::ShowChosen);
+    // current without choosing it. A screen reader may select an entry without making it
+    // current; the keys go on from there.
+    connect(ui->lbJudged, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+        if (!selected.isEmpty() && ui->lbJudged->currentItem() != selected.constFirst())
+            ui->lbJudged->setCurrentItem(selected.constFirst());
+        ShowChosen();
+    });
     // Nor is any entry left current then, so that the first arrow key chooses the first river.
     // Checked once the event is done: a click, too, makes the entry current before selecting it.
     connect(ui->lbJudged, &QListWidget::currentItemChanged, this, [this] {
@@ -77,8 +96,10 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     PressOnReturn(ui->btClose);
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
+    setFocusProxy(ui->lbJudged);
     ui->lbJudged->setFocus();
-    RingWhenFocused(ui->lbJudged);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->lbJudged, ui->pbMap, ui->laMapCaption})
+        RingWhenFocused(part);
 }
 
 TfMap::~TfMap()
@@ -98,6 +119,10 @@ bool TfMap::event(QEvent *event)
     // nothing the main window first shows uses it.
     if (event->type() == QEvent::Polish)
         setFont(QuizFont(font(), 15));
+    // Coming back to the window, the user lands where a river is chosen, wherever the
+    // keyboard was when they left.
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        ui->lbJudged->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -125,7 +150,8 @@ void TfMap::FollowAtlas(TAtlas atlas)
     for (const TAtlasEntry &entry : Atlas.Entries)
         ui->lbJudged->addItem(QString::fromStdString(AtlasLabel(entry)));
     ShowAtlasRivers();
-    ui->laJudged->setText(Atlas.QuizRunning ? QStringLiteral("Rivers judged:") : QStringLiteral("Rivers:"));
+    NameList(Atlas.QuizRunning);
+    ListFitted = false;
     if (isVisible())
         FitJudgedList();
     const std::optional<std::size_t> last = Atlas.LastJudged();
@@ -162,7 +188,6 @@ void TfMap::MaterialRead()
     }
     ui->pbMap->SetGround(Paths->Ground);
     ShowAtlasRivers();
-    FitJudgedList();
     ShowChosen();
 }
 
@@ -183,11 +208,11 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
 
 void TfMap::ShowChosen()
 {
-    const QListWidgetItem *current = ui->lbJudged->currentItem();
-    const int row = current && current->isSelected() ? ui->lbJudged->row(current) : -1;
+    const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
+    const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
         ui->pbMap->ShowWorld();
-        ui->laMapCaption->setText(WorldCaption());
+        ShowCaption(WorldCaption());
         return;
     }
     const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
@@ -210,9 +235,9 @@ void TfMap::ShowChosen()
     const bool hasCourse = ui->pbMap->ShowRiver(scene);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
-    ui->laMapCaption->setText(
-        RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-        RouteCaption(entry.River.Name) + CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
+    ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                RouteCaption(entry.River.Name) +
+                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
 }
 
 QString TfMap::RouteCaption(const std::string &river) const
@@ -221,6 +246,22 @@ QString TfMap::RouteCaption(const std::string &river) const
         return QString();
     const auto path = Paths->Rivers.find(river);
     return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas)));
+}
+
+void TfMap::NameList(bool quizRunning)
+{
+    // A screen reader names the list as the label over it does.
+    const QString name = quizRunning ? QStringLiteral("Rivers judged") : QStringLiteral("Rivers");
+    ui->laJudged->setText(name + u':');
+    ui->lbJudged->setAccessibleName(name);
+}
+
+void TfMap::ShowCaption(const QString &caption)
+{
+    ui->laMapCaption->setText(caption);
+    // A screen reader says what the picture shows in the caption's words, and reads the rest
+    // in the facts.
+    ui->pbMap->setAccessibleDescription(FirstSentence(caption));
 }
 
 std::vector<std::string> TfMap::AtlasCourses() const
@@ -243,21 +284,20 @@ void TfMap::ChooseRiver(const std::string &name)
 
 void TfMap::FitJudgedList()
 {
-    // Every river the map knows, marked with the longer verdict, so that the list keeps its width
-    // while a quiz fills it; and what it holds, when the map could not be read.
+    if (ListFitted)
+        return;
+    ListFitted = true;
+    // The list's entries as each reads once judged false, the longer verdict, and never narrower
+    // than before, so that a list that held the material's rivers keeps its width while a quiz
+    // fills it. Measured once for each change of the list, over its entries alone.
     QStringList entries;
-    for (int row = 0; row < ui->lbJudged->count(); ++row)
-        entries << ui->lbJudged->item(row)->text();
-    if (Paths) {
-        TAtlasEntry longest;
-        longest.Judged = TJudgedQuestion{};
-        longest.Judged->Verdict = TVerdictKind::False;
-        for (const auto &[name, river] : Paths->Rivers) {
-            longest.River.Name = name;
-            entries << QString::fromStdString(AtlasLabel(longest));
-        }
+    for (TAtlasEntry entry : Atlas.Entries) {
+        entry.Judged = TJudgedQuestion{};
+        entry.Judged->Verdict = TVerdictKind::False;
+        entries << QString::fromStdString(AtlasLabel(entry));
     }
-    ui->lbJudged->setFixedWidth(std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth));
+    const int width = std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth);
+    ui->lbJudged->setFixedWidth(std::max(width, ui->lbJudged->minimumWidth()));
     // A wider list may need a wider window than designed, so that no part of it covers another.
     // Activating the layout now drops the sizes its inner layouts keep, which still had the old width.
     layout()->activate();

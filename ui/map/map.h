@@ -50,6 +50,10 @@ private:
     void ShowAtlasRivers();
     void ShowMaterialError(const std::string &place, const std::string &message);
     void ShowChosen();
+    /// The list's label and accessible name: the rivers judged during a quiz, else all.
+    void NameList(bool quizRunning);
+    /// The facts beside the map, and the map's description, which is their first sentence.
+    void ShowCaption(const QString &caption);
     /// The rivers of the atlas the map has a course for, in its order: those a river may be
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;
@@ -57,7 +61,7 @@ private:
     /// the map does not know it.
     QString RouteCaption(const std::string &river) const;
     void ChooseRiver(const std::string &name);
-    /// As wide as its longest entry needs, in the window's font.
+    /// As wide as its longest entry needs, in the window's font, once for each change of the list.
     void FitJudgedList();
     void btCloseClick();
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<const TMapPaths> Paths;
     /// The atlas the list was built from, its rivers in its order.
     bool ListBuilt = false;
+    bool ListFitted = false;
     TAtlas Atlas;
     /// The rivers the map has a course for, sorted.
     std::vector<std::string> Courses;

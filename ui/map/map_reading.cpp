@@ -6,14 +6,17 @@
 #include "river_data/rivers_file.h"
 #include "ui/map/paths.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &stopped)
 {
     TMapReading reading;
     try {
-        const std::optional<TMapMaterial> material = ReadMapMaterialUnless(stopped);
+        std::optional<TMapMaterial> material = ReadMapMaterialUnless(stopped);
         if (!material) {
             reading.GivenUp = true;
             return reading;
@@ -23,6 +26,14 @@ TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &sto
             reading.Message = broken->Message;
             return reading;
         }
+        // Entries for rivers that are not in the list are check's finding; the window can never
+        // show them, and keeping them would make its every step cost their number.
+        std::unordered_set<std::string> names;
+        for (const TRiver &river : listed)
+            names.insert(river.Name);
+        material->Rivers.erase(std::remove_if(material->Rivers.begin(), material->Rivers.end(),
+                                              [&](const TMapRiver &river) { return !names.count(river.Name); }),
+                               material->Rivers.end());
         std::optional<TMapPaths> paths = BuildMapPathsUnless(*material, stopped);
         if (!paths) {
             reading.GivenUp = true;

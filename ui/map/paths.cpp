@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -15,10 +16,10 @@ namespace {
 class TBounds {
 public:
     void Add(const QPointF &point) { Rect = Rect ? Union(*Rect, QRectF(point, point)) : QRectF(point, point); }
-    void Add(const TGeoLine &line)
+    void Add(const QPolygonF &line)
     {
-        for (const TGeoPoint &point : line)
-            Add(ProjectPoint(point));
+        for (const QPointF &point : line)
+            Add(point);
     }
     const std::optional<QRectF> &Get() const { return Rect; }
 
@@ -33,6 +34,63 @@ QPolygonF Projected(const TGeoLine &line)
     for (const TGeoPoint &point : line)
         polygon << ProjectPoint(point);
     return polygon;
+}
+
+// The step from a to b across the antimeridian, the short way, when that is shorter: the
+// turns of longitude to add to b (-1, 0 or 1). A step from -180 to 180 runs along its latitude,
+// as the edge of a ring around a pole does.
+int TurnsAcross(const TGeoPoint &a, const TGeoPoint &b)
+{
+    const double east = b.Lon - a.Lon;
+    return std::abs(east) <= 180 || std::abs(east) >= 360 ? 0 : east > 0 ? -1 : 1;
+}
+
+// The line in pieces that each keep to one side of the antimeridian: a step across it, the
+// short way, ends a piece at ±180 and starts the next on the other side, instead of a line
+// drawn around the world.
+std::vector<QPolygonF> LinePieces(const TGeoLine &line)
+{
+    std::vector<QPolygonF> pieces(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) {
+            if (const int turns = TurnsAcross(line[i - 1], line[i]); turns != 0) {
+                const TGeoPoint &a = line[i - 1], &b = line[i];
+                const double edge = turns > 0 ? 180 : -180;
+                const double t = (edge - a.Lon) / (b.Lon + 360 * turns - a.Lon);
+                const double lat = a.Lat + t * (b.Lat - a.Lat);
+                pieces.back() << ProjectPoint({edge, lat});
+                pieces.emplace_back() << ProjectPoint({-edge, lat});
+            }
+        }
+        pieces.back() << ProjectPoint(line[i]);
+    }
+    return pieces;
+}
+
+// The ring as rings that each keep to one side of the antimeridian: one that crosses it the
+// short way is cut at ±180 into its part on each side, instead of a band around the world. A
+// ring around a pole crosses it once and stays as it is.
+std::vector<QPolygonF> RingPieces(const TGeoLine &ring)
+{
+    QPolygonF unwrapped;
+    int turns = 0;
+    bool crosses = false;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0) {
+            turns += TurnsAcross(ring[i - 1], ring[i]);
+            crosses = crosses || turns != 0;
+        }
+        unwrapped << ProjectPoint({ring[i].Lon + 360 * turns, ring[i].Lat});
+    }
+    if (!crosses || turns + TurnsAcross(ring.back(), ring.front()) != 0)
+        return {Projected(ring)};
+    const QRectF world(-180, -90, 360, 180);
+    std::vector<QPolygonF> pieces;
+    for (const double shift : {-360.0, 0.0, 360.0}) {
+        if (QPolygonF piece = CutToRectangle(unwrapped.translated(shift, 0), world); !piece.isEmpty())
+            pieces.push_back(std::move(piece));
+    }
+    return pieces;
 }
 
 // A ring as a closed subpath of a path holds it: ending on its first point again.
@@ -59,18 +117,24 @@ TRiverPath RiverPath(const TMapRiver &river)
     for (const TGeoLine &line : river.Course) {
         if (line.empty())
             continue;
-        const QPolygonF course = Projected(line);
-        path.Course.addPolygon(course);
-        path.CoarseCourse.addPolygon(Coarsened(course, CoarseTolerance, false));
-        anchor.Add(line);
+        for (const QPolygonF &piece : LinePieces(line)) {
+            path.Course.addPolygon(piece);
+            path.CoarseCourse.addPolygon(Coarsened(piece, CoarseTolerance, false));
+            anchor.Add(piece);
+        }
     }
     for (const TGeoLine &arm : river.Arms) {
-        path.Arms.addPolygon(Projected(arm));
-        anchor.Add(arm);
+        for (const QPolygonF &piece : LinePieces(arm)) {
+            path.Arms.addPolygon(piece);
+            anchor.Add(piece);
+        }
     }
     // Without a course, the river is placed by where it rises and ends.
     const bool courseless = path.Course.isEmpty();
-    if (const std::optional<TGeoPoint> mouth = river.Mouth ? river.Mouth : courseless ? river.Outlet : std::nullopt) {
+    std::optional<TGeoPoint> mouth = river.Mouth;
+    if (!mouth && courseless)
+        mouth = river.Outlet;
+    if (mouth) {
         path.Mouth = ProjectPoint(*mouth);
         anchor.Add(*path.Mouth);
     }
@@ -93,8 +157,10 @@ TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
     for (const TGeoLine &ring : rings) {
         if (ring.empty())
             continue;
-        polygons.push_back(Projected(ring));
-        bounds.push_back(polygons.back().boundingRect());
+        for (QPolygonF &piece : RingPieces(ring)) {
+            bounds.push_back(piece.boundingRect());
+            polygons.push_back(std::move(piece));
+        }
     }
     const std::vector<std::size_t> owner = OutermostOwners(polygons, bounds);
     std::vector<std::size_t> ringsOf(polygons.size(), 0);

@@ -4,12 +4,14 @@
 #include "ui/map/pointing.h"
 #include "ui/map/projection.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -19,7 +21,13 @@
 
 namespace {
 
-const QString WorldDescription = QStringLiteral("The world");
+// Qt would announce the view as a filler; it is a picture, described by its window.
+QAccessibleInterface *ImageInterface(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<TMapView *>(object))
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    return nullptr;
+}
 
 // The map's colours. Water, basin and course carry meaning and have their own colours, in a
 // lighter or darker set as the palette is light or dark; the rest come from the palette.
@@ -126,8 +134,10 @@ void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &vi
         const bool cutFirst = !coarse && !cut.contains(shape.Bounds);
         if (shape.Path.isEmpty()) {
             // A shape of one ring.
-            painter.drawPolygon(cutFirst ? CutToRectangle(shape.Ring, cut) : coarse ? shape.CoarseRing : shape.Ring,
-                                Qt::OddEvenFill);
+            if (cutFirst)
+                painter.drawPolygon(CutToRectangle(shape.Ring, cut), Qt::OddEvenFill);
+            else
+                painter.drawPolygon(coarse ? shape.CoarseRing : shape.Ring, Qt::OddEvenFill);
             continue;
         }
         const QPainterPath &path = coarse ? shape.Coarse : shape.Path;
@@ -148,6 +158,28 @@ void DrawShapes(QPainter &painter, const TFilledShapes &shapes, const QRectF &vi
     }
 }
 
+// How far beyond its basin's bounds, in degrees, the source or mouth of a river without a course
+// may lie and still frame it.
+constexpr double BasinReach = 1;
+
+// What frames the river: its anchor, but for a river without a course only the points near its
+// basin: one far from it is a fault of the material, and would frame half the world.
+std::optional<QRectF> FramingAnchor(const TRiverPath &river, const std::vector<const TCountryPath *> &basin)
+{
+    if (!river.Course.isEmpty() || basin.empty())
+        return river.Anchor;
+    QRectF near = basin.front()->Bounds;
+    for (const TCountryPath *country : basin)
+        near = Union(near, country->Bounds);
+    near.adjust(-BasinReach, -BasinReach, BasinReach, BasinReach);
+    std::optional<QRectF> anchor;
+    for (const std::optional<QPointF> &point : {river.Mouth, river.Source}) {
+        if (point && near.contains(*point))
+            anchor = anchor ? Union(*anchor, QRectF(*point, *point)) : QRectF(*point, *point);
+    }
+    return anchor;
+}
+
 // A step of the wheel or of + and -, and how far an arrow key moves, as a part of the widget.
 constexpr double ZoomStep = 1.25;
 constexpr double ArrowStep = 0.125;
@@ -162,7 +194,8 @@ void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &c
         DrawShapes(painter, country->Shapes, visible, coarse);
 }
 
-// A small key to the shading of the learner's answer, in the top left corner.
+// A small key to the shading of the learner's answer, in the corner where it covers least of the
+// countries it explains.
 void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QSizeF &widget,
                  const std::vector<QRectF> &explained)
 {
@@ -211,7 +244,11 @@ TMapView::TMapView(QWidget *parent) : QWidget(parent), Framed(WorldView()), Show
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 80);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(WorldDescription);
+    static const bool announced = [] {
+        QAccessible::installFactory(ImageInterface);
+        return true;
+    }();
+    (void)announced;
 }
 
 void TMapView::SetGround(std::shared_ptr<const TMapGround> ground)
@@ -284,11 +321,10 @@ void TMapView::Frame()
     }
     if (Scene.Name.empty()) {
         Framed = WorldView();
-        setAccessibleDescription(WorldDescription);
     } else {
         // A country ticked wrongly is framed with the river, so that the mistake is seen beside
         // it: its largest part, the far ones (islands, overseas land) left out.
-        std::optional<QRectF> anchor = River ? River->Anchor : std::nullopt;
+        std::optional<QRectF> anchor = River ? FramingAnchor(*River, Basin) : std::nullopt;
         for (const TCountryPath *country : Wrong) {
             const auto largest = std::max_element(
                 country->Shapes.begin(), country->Shapes.end(),
@@ -297,7 +333,6 @@ void TMapView::Frame()
                 anchor = Union(*anchor, largest->Bounds);
         }
         Framed = FrameView(anchor, parts);
-        setAccessibleDescription(QString::fromStdString(Scene.Name) + QStringLiteral(" and its basin"));
     }
     SetView(Framed);
 }
@@ -337,7 +372,9 @@ bool TMapView::event(QEvent *event)
         if (name.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), name, this);
+            // As plain text, as the labels show names: a tooltip takes text that looks like markup
+            // as rich text, and would render a name's tags or load its images.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(name), this);
         return true;
     }
     return QWidget::event(event);
