@@ -77,7 +77,19 @@ bool LoadShipped(benchmark::State &state, TRivers &rivers, TAllContinentData &co
 
 TRiverScene SceneOf(const TRiver &river)
 {
-    return TRiverScene{river.Name, river.Countries, {}, {}, {}};
+    return TRiverScene{river.Name, river.Countries, {}, {}, {}, {}};
+}
+
+/// The river's scene with the rivers of the list flowing into it, as the map shows it outside a
+/// quiz.
+TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view)
+{
+    TRiverScene scene = SceneOf(river);
+    if (const auto path = view.Rivers().find(river.Name); path != view.Rivers().end()) {
+        for (const TRouteTributary &tributary : path->second.Route.Tributaries)
+            scene.Tributaries.push_back(tributary.Name);
+    }
+    return scene;
 }
 
 void BM_MapRiverRedraw(benchmark::State &state)
@@ -98,6 +110,25 @@ void BM_MapRiverRedraw(benchmark::State &state)
     state.counters["rivers"] = static_cast<double>(rivers.size());
 }
 BENCHMARK(BM_MapRiverRedraw)->Unit(benchmark::kMillisecond);
+
+// As BM_MapRiverRedraw, each river drawn with its tributaries of the list.
+void BM_MapRiverSystemRedraw(benchmark::State &state)
+{
+    TRivers rivers;
+    TAllContinentData continents;
+    if (!LoadShipped(state, rivers, continents))
+        return;
+    TMapView view;
+    if (rivers.empty() || !ShowMapView(state, view))
+        return;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        view.ShowRiver(SystemSceneOf(rivers[next++ % rivers.size()], view));
+        view.repaint();
+    }
+    state.counters["rivers"] = static_cast<double>(rivers.size());
+}
+BENCHMARK(BM_MapRiverSystemRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_MapWorldRedraw(benchmark::State &state)
 {
