@@ -92,7 +92,8 @@ TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view)
     return scene;
 }
 
-void BM_MapRiverRedraw(benchmark::State &state)
+/// Shows one river of the shipped list after another, each scene made so, and paints it.
+void RiverRedraws(benchmark::State &state, TRiverScene (*sceneOf)(const TRiver &, const TMapView &))
 {
     TRivers rivers;
     TAllContinentData continents;
@@ -103,30 +104,22 @@ void BM_MapRiverRedraw(benchmark::State &state)
         return;
     std::size_t next = 0;
     for (auto _ : state) {
-        const TRiver &river = rivers[next++ % rivers.size()];
-        view.ShowRiver(SceneOf(river));
+        view.ShowRiver(sceneOf(rivers[next++ % rivers.size()], view));
         view.repaint();
     }
     state.counters["rivers"] = static_cast<double>(rivers.size());
 }
+
+void BM_MapRiverRedraw(benchmark::State &state)
+{
+    RiverRedraws(state, [](const TRiver &river, const TMapView &) { return SceneOf(river); });
+}
 BENCHMARK(BM_MapRiverRedraw)->Unit(benchmark::kMillisecond);
 
-// As BM_MapRiverRedraw, each river drawn with its tributaries of the list.
+// Each river with the rivers of the list flowing into it.
 void BM_MapRiverSystemRedraw(benchmark::State &state)
 {
-    TRivers rivers;
-    TAllContinentData continents;
-    if (!LoadShipped(state, rivers, continents))
-        return;
-    TMapView view;
-    if (rivers.empty() || !ShowMapView(state, view))
-        return;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        view.ShowRiver(SystemSceneOf(rivers[next++ % rivers.size()], view));
-        view.repaint();
-    }
-    state.counters["rivers"] = static_cast<double>(rivers.size());
+    RiverRedraws(state, SystemSceneOf);
 }
 BENCHMARK(BM_MapRiverSystemRedraw)->Unit(benchmark::kMillisecond);
 

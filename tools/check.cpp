@@ -4,7 +4,7 @@
 #include "map_rules.h"
 #include "material_rules.h"
 
-#include "map_geometry/route_limits.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "quiz/countries.h"
 #include "quiz/intervals.h"

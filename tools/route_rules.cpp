@@ -3,7 +3,7 @@
 #include "map_geometry/route_path.h"
 #include "map_geometry/map_geometry.h"
 #include "map_geometry/ring_shape.h"
-#include "map_geometry/route_limits.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "quiz/flows_into.h"
 #include "river_data/rivers_file.h"

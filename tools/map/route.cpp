@@ -1,7 +1,7 @@
 #include "route.h"
 
 #include "map_geometry/route_path.h"
-#include "map_geometry/route_limits.h"
+#include "map_geometry/rule_numbers.h"
 
 #include <algorithm>
 #include <cmath>

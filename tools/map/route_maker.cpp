@@ -4,7 +4,7 @@
 
 #include "map_geometry/route_path.h"
 #include "map_geometry/map_geometry.h"
-#include "map_geometry/route_limits.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "quiz/flows_into.h"
 
@@ -189,7 +189,7 @@ std::vector<TDataError> TRouteMaker::Problems() const
 
 std::string RouteHeader()
 {
-    const auto km = [](double value) { return std::to_string(int(value)) + " km"; };
+    const auto km = KmWords;
     return "# Last among a river's records stands its route, in order from its source to its outlet along\n"
            "# the course (for a river system, from its farthest source):\n"
            "#   through COUNTRY   a stretch of the course in one of its basin countries\n"
