@@ -37,15 +37,14 @@ constexpr int FrameAllowance = 34;
 // The list's designed width, which most rivers' entries fit.
 constexpr int DesignedListWidth = 180;
 
-// Up to the first full stop that ends a sentence, or the first line, the heading of a river's
-// facts.
+// The first line, the heading of a river's facts, whose name may hold a full stop (the St.
+// Lawrence); a text of one line, the world's, up to the full stop that ends its first sentence.
 QString FirstSentence(const QString &text)
 {
-    const qsizetype lineEnd = text.indexOf(u'\n');
+    if (const qsizetype lineEnd = text.indexOf(u'\n'); lineEnd >= 0)
+        return text.left(lineEnd);
     const qsizetype stop = text.indexOf(QLatin1String(". "));
-    if (stop >= 0 && (lineEnd < 0 || stop < lineEnd))
-        return text.left(stop + 1);
-    return lineEnd < 0 ? text : text.left(lineEnd);
+    return stop < 0 ? text : text.left(stop + 1);
 }
 
 } // namespace
