@@ -46,6 +46,7 @@ private slots:
     void outsideQuizTakesKeyboard();
     void closedByItsOwnKeys_data();
     void closedByItsOwnKeys();
+    void keptThroughMinimizing();
 
 private:
     /// Presses the key (an xdotool key name) as the user would.
@@ -211,6 +212,22 @@ void TestMapPane::closedByItsOwnKeys()
     QTRY_COMPARE(QApplication::focusWidget(), Button());
     Press(QStringLiteral("Escape"));
     QVERIFY(Map->isVisible());
+}
+
+void TestMapPane::keptThroughMinimizing()
+{
+    // Minimizing hides the window's children for the window system alone.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(Map->isVisible());
+    const int height = Window->height();
+    Window->showMinimized();
+    QTRY_VERIFY(Window->isMinimized());
+    Window->showNormal();
+    QTRY_VERIFY(!Window->isMinimized());
+    QTRY_VERIFY(Window->isActiveWindow());
+    QVERIFY(Pane()->isVisible());
+    QVERIFY(Map->isVisible());
+    QCOMPARE(Window->height(), height);
 }
 
 QTEST_MAIN(TestMapPane)

@@ -39,8 +39,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The map's Close button and Escape hide the map itself.
-        if (watched == Map && event->type() == QEvent::Hide && isVisible()) {
+        // The map's Close button and Escape hide the map itself; minimizing the window hides
+        // it too, but only for the window system, and it comes back with the window.
+        if (watched == Map && event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
             hide();
             Main->resize(Main->width(), ContentHeight);
         }
