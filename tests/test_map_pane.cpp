@@ -47,6 +47,7 @@ private slots:
     void closedByItsOwnKeys_data();
     void closedByItsOwnKeys();
     void keptThroughMinimizing();
+    void closingKeepsUsersHeight();
 
 private:
     /// Presses the key (an xdotool key name) as the user would.
@@ -228,6 +229,23 @@ void TestMapPane::keptThroughMinimizing()
     QVERIFY(Pane()->isVisible());
     QVERIFY(Map->isVisible());
     QCOMPARE(Window->height(), height);
+}
+
+void TestMapPane::closingKeepsUsersHeight()
+{
+    // The user makes the window taller while the pane is open: the content takes the room.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(Map->isVisible());
+    const int designedContent = Window->centralWidget()->height();
+    Window->resize(Window->width(), Window->height() + 60);
+    QTRY_VERIFY(Window->centralWidget()->height() > designedContent);
+    const int content = Window->centralWidget()->height();
+
+    // Folding the pane takes only the pane's room away.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(!Map->isVisible());
+    QTRY_COMPARE(Window->centralWidget()->height(), content);
+    QVERIFY(Window->height() > DesignedHeight);
 }
 
 QTEST_MAIN(TestMapPane)
