@@ -206,13 +206,17 @@ void TestMapPane::closedByItsOwnKeys()
     QVERIFY(!Pane()->isVisible());
     QTRY_COMPARE(Window->height(), DesignedHeight);
 
-    // Escape in the window's own controls leaves a pane that is open alone.
+    // Escape in the window's own controls leaves a pane that is open alone: F9 after it, which
+    // arrives after it, still finds the pane open and folds it.
     Press(QStringLiteral("F9"));
     QTRY_VERIFY(Map->isVisible());
     Button()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Button());
     Press(QStringLiteral("Escape"));
     QVERIFY(Map->isVisible());
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(!Map->isVisible());
+    QTRY_COMPARE(Window->height(), DesignedHeight);
 }
 
 void TestMapPane::keptThroughMinimizing()
