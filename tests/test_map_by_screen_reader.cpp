@@ -72,7 +72,7 @@ void TestMapByScreenReader::init()
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
     FindNamed<QAction>(Window.get(), "mHelpMap")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(Map.get()));
@@ -153,8 +153,7 @@ void TestMapByScreenReader::describedByWholeName()
     QCOMPARE(rivers.size(), std::size_t(1));
     TAtlas atlas;
     atlas.Entries.push_back({rivers.front(), std::nullopt, {}});
-    atlas.Listed = rivers;
-    Map = std::make_unique<TfMap>();
+    Map = std::make_unique<TfMap>(MapReaderFor(rivers));
     fMap = Map.get();
     Map->FollowAtlas(atlas);
     Map->show();

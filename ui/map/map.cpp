@@ -49,7 +49,7 @@ QString FirstSentence(const QString &text)
 
 } // namespace
 
-TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
+TfMap::TfMap(TMapReader reader, const QWidget *below, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfMap>()), Reader(std::move(reader))
 {
     AnnounceAsWindow(this);
@@ -164,8 +164,7 @@ void TfMap::LoadMaterial()
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
     ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
-    Reading.setFuture(QtConcurrent::run(
-        [reader = Reader, listed = Atlas.Listed, givenUp = ReadingGivenUp] { return reader(listed, *givenUp); }));
+    Reading.setFuture(QtConcurrent::run([reader = Reader, givenUp = ReadingGivenUp] { return reader(*givenUp); }));
 }
 
 void TfMap::MaterialRead()
@@ -181,7 +180,9 @@ void TfMap::MaterialRead()
     ui->laMapMessage->hide();
     ui->pbMap->show();
     Courses.clear();
+    Listed.clear();
     for (const auto &[name, river] : Paths->Rivers) {
+        Listed.push_back(name);
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
@@ -223,7 +224,7 @@ void TfMap::ShowChosen()
     scene.WronglyTicked = entry.Answer.WronglyTicked;
     scene.Missed = entry.Answer.Missed;
     if (Paths) {
-        const TSayable sayable = SayableIn(Atlas);
+        const TSayable sayable = SayableIn(Atlas, Listed);
         if (const auto path = Paths->Rivers.find(entry.River.Name); path != Paths->Rivers.end()) {
             for (const TRouteTributary &tributary : path->second.Route.Tributaries) {
                 if (sayable.MaySay(tributary.Name))
@@ -244,7 +245,7 @@ QString TfMap::RouteCaption(const std::string &river) const
     if (!Paths)
         return QString();
     const auto path = Paths->Rivers.find(river);
-    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas)));
+    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas, Listed)));
 }
 
 void TfMap::NameList(bool quizRunning)
