@@ -152,9 +152,18 @@ TRiverPath RiverPath(const TMapRiver &river)
 
 TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
 {
+    const std::atomic<bool> never(false);
+    return *BuildFilledShapesUnless(rings, never);
+}
+
+std::optional<TFilledShapes> BuildFilledShapesUnless(const std::vector<TGeoLine> &rings, const std::atomic<bool> &stopped)
+{
+    const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
     std::vector<QPolygonF> polygons;
     std::vector<QRectF> bounds;
     for (const TGeoLine &ring : rings) {
+        if (stop())
+            return std::nullopt;
         if (ring.empty())
             continue;
         for (QPolygonF &piece : RingPieces(ring)) {
@@ -169,6 +178,8 @@ TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
     TFilledShapes shapes;
     std::vector<std::size_t> shapeOf(polygons.size());
     for (std::size_t ring = 0; ring < polygons.size(); ++ring) {
+        if (stop())
+            return std::nullopt;
         if (owner[ring] != ring)
             continue;
         shapeOf[ring] = shapes.size();
@@ -232,11 +243,13 @@ TMapPaths BuildMapPaths(const TMapMaterial &material)
 std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const std::atomic<bool> &stopped)
 {
     const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
-    TMapGround ground;
-    ground.Land = BuildFilledShapes(material.Land);
-    if (stop())
+    std::optional<TFilledShapes> land = BuildFilledShapesUnless(material.Land, stopped);
+    std::optional<TFilledShapes> lakes = land ? BuildFilledShapesUnless(material.Lakes, stopped) : std::nullopt;
+    if (!lakes)
         return std::nullopt;
-    ground.Lakes = BuildFilledShapes(material.Lakes);
+    TMapGround ground;
+    ground.Land = std::move(*land);
+    ground.Lakes = std::move(*lakes);
     for (const TMapCountry &country : material.Countries) {
         if (stop())
             return std::nullopt;
