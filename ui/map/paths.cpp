@@ -36,13 +36,11 @@ QPolygonF Projected(const TGeoLine &line)
     return polygon;
 }
 
-// The step from a to b across the antimeridian, the short way, when that is shorter: the
-// turns of longitude to add to b (-1, 0 or 1). A step from -180 to 180 runs along its latitude,
-// as the edge of a ring around a pole does.
+// The whole turns of longitude Unwrapped adds to b (-1, 0 or 1): a step from a to b across the
+// antimeridian, the short way, when that is shorter.
 int TurnsAcross(const TGeoPoint &a, const TGeoPoint &b)
 {
-    const double east = b.Lon - a.Lon;
-    return std::abs(east) <= 180 || std::abs(east) >= 360 ? 0 : east > 0 ? -1 : 1;
+    return static_cast<int>(std::lround((Unwrapped(a, b).Lon - b.Lon) / 360));
 }
 
 // The line in pieces that each keep to one side of the antimeridian: a step across it, the
@@ -84,7 +82,7 @@ std::vector<QPolygonF> RingPieces(const TGeoLine &ring)
     }
     if (!crosses || turns + TurnsAcross(ring.back(), ring.front()) != 0)
         return {Projected(ring)};
-    const QRectF world(-180, -90, 360, 180);
+    const QRectF world = GlobeOnPlane();
     std::vector<QPolygonF> pieces;
     for (const double shift : {-360.0, 0.0, 360.0}) {
         if (QPolygonF piece = CutToRectangle(unwrapped.translated(shift, 0), world); !piece.isEmpty())
