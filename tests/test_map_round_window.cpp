@@ -132,7 +132,7 @@ void TestMapRoundWindow::init()
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
     Map->SetRoundDraws(Window->MapRoundDraws());
     SetQuestionCount(*Window, 10);

@@ -57,6 +57,11 @@ QPointF ProjectPoint(const TGeoPoint &point)
     return {plane.X, plane.Y};
 }
 
+QRectF GlobeOnPlane()
+{
+    return Globe;
+}
+
 QRectF WorldView()
 {
     return QRectF(QPointF(-180, -84), QPointF(180, 58));
