@@ -127,7 +127,6 @@ private:
 
     std::vector<TRiverWay> Ways;
 
-
     void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
     {
         for (const TStrayLine &stray : path.Strays)

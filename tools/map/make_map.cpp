@@ -425,13 +425,13 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             ++undecided;
         }
         std::vector<TGeoLine> written; // the route follows the course as the map draws it
-        for (const auto &[keyword, taken] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
-            for (const TGeoLine &line : taken->Lines) {
+        for (const auto &[keyword, drawn] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
+            for (const TGeoLine &line : drawn->Lines) {
                 const TGridLine simple = SimplifyLine(line, CourseTolerance, false);
                 if (simple.size() < 2)
                     continue;
                 out += keyword + Points(simple) + "\n";
-                if (taken == &course)
+                if (drawn == &course)
                     written.push_back(GeoLine(simple));
             }
         }
