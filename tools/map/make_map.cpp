@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -345,14 +344,13 @@ std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &sou
 /// missing there.
 TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRow &source, const TLakeIndex &lakes)
 {
-    const auto missing = [&](const char *end) {
-        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
-            return text.compare(0, std::strlen(end), end) == 0;
-        });
+    const auto missing = [&](TShortfall::TEnd end) {
+        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(),
+                           [&](const std::string &text) { return ParseShortfall(text)->End == end; });
     };
     TPathEnds ends;
     if (source.UnsourcedReason.empty())
-        ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
+        ends = {source.Source, source.Outlet, missing(TShortfall::TEnd::Upper), missing(TShortfall::TEnd::Lower)};
     return FindCoursePath(course.Lines, ends, &lakes);
 }
 
