@@ -75,3 +75,5 @@ constexpr double RouteCheckReachKm = 10;
 std::string KmWords(double km);
 /// A share of a rule as the texts write it: "90%", "1.5%".
 std::string ShareWords(double share);
+/// A factor of a rule as the texts write it: "2 times", "2.5 times".
+std::string TimesWords(double times);

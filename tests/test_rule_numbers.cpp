@@ -26,6 +26,11 @@ QString Share(double share)
     return Number(share * 100) + "%";
 }
 
+QString Times(double times)
+{
+    return Number(times) + " times";
+}
+
 // The text with its "#" comment marks and line breaks folded into single blanks, so that a
 // phrase is found however the lines wrap.
 QString Words(const QByteArray &text)
@@ -66,6 +71,8 @@ class TestRuleNumbers : public QObject {
 private slots:
     void textsSayTheNumbers_data();
     void textsSayTheNumbers();
+    void numbersInWords_data();
+    void numbersInWords();
 };
 
 void TestRuleNumbers::textsSayTheNumbers_data()
@@ -85,7 +92,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
     QTest::newRow("help: a short record's reach")
-        << help << "at most " + QString::number(ShortReachWinding) + " times as far";
+        << help << "at most " + Times(ShortReachWinding) + " as far";
 
     const QString map = QStringLiteral("data/map.txt");
     QTest::newRow("map header: a course's ends")
@@ -139,6 +146,25 @@ void TestRuleNumbers::textsSayTheNumbers()
     }
     QVERIFY2(!content.isEmpty(), qPrintable(text));
     QVERIFY2(Words(content).contains(phrase), qPrintable(text + ": no \"" + phrase + "\""));
+}
+
+// A number of a rule keeps its fraction in the texts: a winding of 2.5 is not "2 times".
+void TestRuleNumbers::numbersInWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("km, whole") << QString::fromStdString(KmWords(25)) << "25 km";
+    QTest::newRow("km, a fraction") << QString::fromStdString(KmWords(1.5)) << "1.5 km";
+    QTest::newRow("share, a fraction") << QString::fromStdString(ShareWords(0.015)) << "1.5%";
+    QTest::newRow("times, whole") << QString::fromStdString(TimesWords(2)) << "2 times";
+    QTest::newRow("times, a fraction") << QString::fromStdString(TimesWords(2.5)) << "2.5 times";
+}
+
+void TestRuleNumbers::numbersInWords()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, expected);
+    QCOMPARE(words, expected);
 }
 
 QTEST_APPLESS_MAIN(TestRuleNumbers)

@@ -143,7 +143,7 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     for an end the course reaches is a finding. The reach a short record states is no longer
     than the listed length, and runs at least the straight distance from the course's nearest
     end to that end's point and at most )" +
-           std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
+           TimesWords(ShortReachWinding) + R"( as far, within that tolerance.
   - A river without a course has its source and outlet in its basin countries, or within the
     same tolerance of one: they are all that place it on the map.
   - A river whose whole course runs along a longer one's from the same upper end is its

@@ -159,7 +159,7 @@ private:
                                   std::to_string(stated->Km) + " km, but the course's nearest end lies " +
                                   KmText(km, 0) + " km from its " + what + " " + PointText(point) +
                                   " in a straight line; the reach it lacks runs at least that far and at most " +
-                                  std::to_string(int(ShortReachWinding)) + " times as far, within " +
+                                  TimesWords(ShortReachWinding) + " as far, within " +
                                   KmText(tolerance, 0) + " km");
     }
 
