@@ -123,6 +123,9 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: the drawn length") << docs << "less than " + Share(DrawnLengthShare) + " of the listed length";
     QTest::newRow("docs: a free end")
         << docs << "more than " + Km(MouthEndKm) + " from its mouth mark and " + Km(JoinKm) + " from its other lines";
+    QTest::newRow("docs: a short record's reach")
+        << docs << "between the straight distance from the course's end to that point and " + Times(ShortReachWinding) +
+                       " it, within the same tolerance";
     QTest::newRow("docs: a continuation") << docs << "end within " + Km(ContinuationKm);
     QTest::newRow("docs: a short record's proof")
         << docs << "comes within " + Km(ShortfallNearKm) + " of the course's end there, or joins the course, and "
