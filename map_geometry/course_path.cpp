@@ -100,7 +100,7 @@ public:
     std::vector<TWay> Ways;
 
 private:
-    /// Where a line's end lies within PathJoinKm of another line, that line is cut there and
+    /// Where a line's end lies within JoinKm of another line, that line is cut there and
     /// both points are one place. Each end joins the nearest line of another part, in rounds
     /// until none lies that near another part, so that an end meets every part near it but not
     /// every piece of a line cut finely; a join within one part is kept as well (a braid meets
@@ -109,7 +109,7 @@ private:
     {
         const TCourseSegmentTree tree(Lines);
         TCourseParts parts(Lines.size());
-        tree.JoinInRounds(std::nextafter(PathJoinKm, INFINITY), parts, [&](const TNearestSegment &near) {
+        tree.JoinInRounds(std::nextafter(JoinKm, INFINITY), parts, [&](const TNearestSegment &near) {
             const TCourseSegment &segment = tree.Segments[near.Segment];
             const std::size_t at = JoinPoint(Lines[near.Line][near.Point], Lines[segment.Line], segment.First);
             Cuts[segment.Line].push_back(at);
@@ -120,11 +120,11 @@ private:
 
     /// The point of the line where an end near its segment from point first joins: the line's
     /// own end when that is near enough (the nearer of them, for a line shorter than two
-    /// PathJoinKm), else the nearer point of the segment.
+    /// JoinKm), else the nearer point of the segment.
     static std::size_t JoinPoint(const TGeoPoint &end, const TGeoLine &line, std::size_t first)
     {
         const double firstKm = GreatCircleKm(end, line.front()), lastKm = GreatCircleKm(end, line.back());
-        if (std::min(firstKm, lastKm) <= PathJoinKm)
+        if (std::min(firstKm, lastKm) <= JoinKm)
             return firstKm <= lastKm ? 0 : line.size() - 1;
         if (first + 1 >= line.size())
             return first;

@@ -91,6 +91,10 @@ void TestRuleNumbers::textsSayTheNumbers_data()
         << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the sea or a "
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
+    QTest::newRow("help: the one path")
+        << help << "joined where an end lies within " + Km(JoinKm) + " of another line or two free ends lie within " +
+                       Km(LakeShoreKm) + " of one lake's shore";
+    QTest::newRow("help: a stray line") << help << "a line with more than " + Km(StrayKm) + " off it is a finding";
     QTest::newRow("help: a short record's reach")
         << help << "at most " + Times(ShortReachWinding) + " as far";
 
@@ -126,6 +130,10 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: a short record's reach")
         << docs << "between the straight distance from the course's end to that point and " + Times(ShortReachWinding) +
                        " it, within the same tolerance";
+    QTest::newRow("docs: the one path")
+        << docs << "joined where an end lies within " + Km(JoinKm) + " of another line or two free ends lie within " +
+                       Km(LakeShoreKm) + " of one lake's shore";
+    QTest::newRow("docs: a stray line") << docs << "every other line with a stretch of more than " + Km(StrayKm) + " off it";
     QTest::newRow("docs: a continuation") << docs << "end within " + Km(ContinuationKm);
     QTest::newRow("docs: a short record's proof")
         << docs << "comes within " + Km(ShortfallNearKm) + " of the course's end there, or joins the course, and "

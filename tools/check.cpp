@@ -133,9 +133,11 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     of one (border rivers); a course outside is a wrong match or a missing basin country.
   - The lines of a course join: lines more than )" + KmWords(CourseGapKm) + R"( apart with no lake of the map between
     them leave a reach out, and need a gap record saying why; a gap record needs a gap.
-  - The lines of a course, joined where an end meets another line or two free ends meet one
-    lake's shore, make one path from the end nearest the source to the end nearest the outlet;
-    a line off it is a finding on its own line, unless an arm record draws it (a delta's arm).
+  - The lines of a course, joined where an end lies within )" +
+           KmWords(JoinKm) + R"( of another line or two free
+    ends lie within )" + KmWords(LakeShoreKm) + R"( of one lake's shore, make one path from the end nearest the source
+    to the end nearest the outlet; a line with more than )" + KmWords(StrayKm) + R"( off it is a finding on its own
+    line, unless an arm record draws it (a delta's arm).
   - A course has a source and an outlet record, or an unsourced record saying why not. Its
     nearest ends lie within )" + KmWords(CourseEndKm) + R"( of both, or )" + ShareWords(CourseEndShare) +
            R"( of the listed length for a long river,

@@ -99,7 +99,7 @@ public:
             for (const TRiverWay &headstream : Ways) {
                 if (headstream.LengthKm >= system.LengthKm ||
                     GreatCircleKm(system.Start, headstream.Start) > CourseEndToleranceKm(system.LengthKm) ||
-                    CourseDistanceKm(system.Entry->Course, headstream.End) > PathJoinKm)
+                    CourseDistanceKm(system.Entry->Course, headstream.End) > JoinKm)
                     continue;
                 const TGeoPoint &source = *system.Entry->Source, &own = *headstream.Entry->Source;
                 if (GreatCircleKm(source, own) > HeadstreamSourceKm)
