@@ -51,8 +51,8 @@ struct TPathEnds {
 /// Bound: each line end joins the nearest line of another part, in a TCourseSegmentTree's
 /// rounds, not every line within JoinKm: at most log2(lines) rounds of about
 /// ends × log(segments), and at most one join an end each round, so a course cut finely into
-/// lines gives about two joins a line. The parts left join across gaps in the same kind of
-/// rounds over a tree of the ends; the free ends at one lake are paired among themselves. The
-/// path is then a shortest path over the places and ways, about points × log(points). Memory
+/// lines gives about two joins a line. The free ends at each lake, then the parts left across
+/// gaps, join in the same rounds (JoinNearestInRounds) over a tree of those ends, each end
+/// taking the nearest of another part, not every other end. The path is then a shortest path over the places and ways, about points × log(points). Memory
 /// is linear in the points.
 TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const TPathEnds &ends, const TLakeIndex *lakes);
