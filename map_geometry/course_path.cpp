@@ -221,7 +221,9 @@ private:
                 return usable(i) ? std::optional<TRoundSeeker>({EndPoint(ends[i]), Parts.Root(EndPlace(ends[i]))})
                                  : std::nullopt;
             },
-            [&](std::size_t i, std::size_t j) { return usable(j) ? UnwrappedPointKm(EndPoint(ends[i]), EndPoint(ends[j])) : INFINITY; },
+            [&](std::size_t i, std::size_t j) {
+                return usable(j) ? UnwrappedPointKm(EndPoint(ends[i]), EndPoint(ends[j])) : INFINITY;
+            },
             [&](const TRoundCandidate &candidate) {
                 const std::size_t a = ends[candidate.Seeker], b = ends[candidate.Item];
                 return Cross(a, b, km(a, b), freeOnly);
