@@ -63,6 +63,8 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // During a quiz the main window keeps the keyboard; pointing at the map still names things.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // On a short screen it stays below the question rather than moving up over it.
     KeepOnScreen(this, TScreenFit::ShortenThenMove);
     OnFirstShow(this, [this] { LoadMaterial(); });

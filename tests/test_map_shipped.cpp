@@ -1,0 +1,168 @@
+#include "main_window_access.h"
+
+#include "quiz/atlas.h"
+#include "river_data/rivers_file.h"
+#include "ui/map/map.h"
+#include "ui/map/projection.h"
+#include "ui/map/view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <memory>
+
+// The map window on the shipped material, showing answers a learner can give.
+
+namespace {
+
+// The material's rivers, the one judged first with the answer given.
+TAtlas AtlasJudging(const TRivers &rivers, const std::string &judged, const TCountryAnswer &answer)
+{
+    TAtlas atlas;
+    atlas.Listed = rivers;
+    for (const TRiver &river : rivers) {
+        if (river.Name != judged)
+            continue;
+        TAtlasEntry entry{river, TJudgedQuestion{}, answer};
+        entry.Judged->Verdict = TVerdictKind::False;
+        atlas.Entries.push_back(entry);
+    }
+    for (const TRiver &river : rivers) {
+        if (river.Name != judged)
+            atlas.Entries.push_back({river, std::nullopt, {}});
+    }
+    return atlas;
+}
+
+} // namespace
+
+class TestMapShipped : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void searchFoldsAccentsAndCase_data();
+    void searchFoldsAccentsAndCase();
+    void tooltipWhileMainWindowActive();
+
+private:
+    TMapView *View() const;
+    QPoint At(double lon, double lat) const;
+    /// What the tooltip shows, rendered, once the pointer rests at the place: "" for none.
+    QString TooltipAfterResting(double lon, double lat);
+    void Show(const std::string &river, const TCountryAnswer &answer = {});
+
+    TRivers Rivers;
+    std::unique_ptr<QWidget> Main;
+    std::unique_ptr<TfMap> Map;
+};
+
+void TestMapShipped::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANA1_SOURCE_DIR)));
+    ReadRivers(Rivers);
+    QVERIFY(!Rivers.empty());
+    // A stand-in for the main window, which keeps the keyboard during a quiz.
+    Main = std::make_unique<QWidget>();
+    Main->resize(1280, 300);
+    Main->show();
+    Map = std::make_unique<TfMap>(Main.get());
+    Map->resize(1280, 480);
+    Map->FollowAtlas(AtlasJudging(Rivers, std::string(), {}));
+    Map->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Map.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(View()->isVisible(), 20000);
+}
+
+void TestMapShipped::cleanupTestCase()
+{
+    Map.reset();
+    Main.reset();
+}
+
+void TestMapShipped::init()
+{
+    Map->FollowAtlas(AtlasJudging(Rivers, std::string(), {}));
+}
+
+TMapView *TestMapShipped::View() const
+{
+    return FindNamed<TMapView>(Map.get(), "pbMap");
+}
+
+QPoint TestMapShipped::At(double lon, double lat) const
+{
+    return View()->Transform().map(ProjectPoint(TGeoPoint{lon, lat})).toPoint();
+}
+
+void TestMapShipped::Show(const std::string &river, const TCountryAnswer &answer)
+{
+    Map->FollowAtlas(AtlasJudging(Rivers, river, answer));
+    QVERIFY(View()->ShownRiver());
+}
+
+QString TestMapShipped::TooltipAfterResting(double lon, double lat)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(the tooltip shown before stays)");
+    // Through the window system, as a real pointer comes, so that Qt itself decides to ask.
+    QTest::mouseMove(View(), At(lon, lat));
+    QTest::mouseMove(View(), At(lon, lat) + QPoint(1, 0));
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+        return QString();
+    if (!Qt::mightBeRichText(QToolTip::text()))
+        return QToolTip::text();
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
+}
+
+void TestMapShipped::searchFoldsAccentsAndCase_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("plain letters find an accented name") << "sao" << "São Francisco";
+    QTest::newRow("the accent typed") << "São" << "São Francisco";
+    QTest::newRow("capitals") << "SAO F" << "São Francisco";
+    QTest::newRow("an accent further on") << "parana" << "Paraná";
+    QTest::newRow("a plain name") << "dan" << "Danube";
+}
+
+void TestMapShipped::searchFoldsAccentsAndCase()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    list->setFocus();
+    list->keyboardSearch(QString());
+    // Letter by letter, as a keyboard types them; keyClicks takes only ASCII.
+    for (const QChar letter : typed)
+        QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), found);
+    QVERIFY(list->currentItem()->isSelected());
+    QVERIFY2(FindNamed<QLabel>(Map.get(), "laMapCaption")->text().startsWith(found + u'\n'),
+             qPrintable(FindNamed<QLabel>(Map.get(), "laMapCaption")->text()));
+}
+
+void TestMapShipped::tooltipWhileMainWindowActive()
+{
+    Show("Danube");
+    QApplication::setActiveWindow(Main.get());
+    QTRY_VERIFY(Main->isActiveWindow());
+    QVERIFY(!Map->isActiveWindow());
+    // Deep inside Hungary, away from every line.
+    QCOMPARE(TooltipAfterResting(19.5, 46.9), QStringLiteral("Hungary"));
+}
+
+QTEST_MAIN(TestMapShipped)
+#include "test_map_shipped.moc"
