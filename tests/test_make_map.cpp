@@ -11,18 +11,25 @@
 // The map generator run on a tiny Natural Earth (tests/data/make_map): land and one country over
 // 0-30° E, 40-50° N, and four river lines, Main to its mouth at 20,45, Upper ending 4 km from
 // Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north. Main rises at
-// Upper's start. Each row writes the course table.
+// Upper's start. Each row writes the course table. Westland has a second part, a square at
+// 40-44° E, 0-4° N; a second country, "Sm. Is.", is a square at 50-54° E, 10-14° N.
 
 namespace {
 
 const QString Fixture = QStringLiteral(ORVANA1_TEST_DATA "/make_map");
 
-/// Runs the generator in the folder, with the fixture's tables but this course table row.
-TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QString &output)
+/// Runs the generator in the folder, with the fixture's tables but this course table row, and
+/// these aliases when given.
+TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QString &output,
+                  const QByteArray &aliases = QByteArray())
 {
     QDir(folder.path()).mkpath("tables");
     for (const char *name : {"river_sources.txt", "country_aliases.txt"})
         QFile::copy(Fixture + "/tables/" + name, folder.filePath(QStringLiteral("tables/") + name));
+    if (!aliases.isNull()) {
+        QFile::remove(folder.filePath("tables/country_aliases.txt"));
+        WriteFile(folder.filePath("tables/country_aliases.txt"), aliases);
+    }
     WriteFile(folder.filePath("tables/river_courses.txt"), row + "\n");
     return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP),
                       {Fixture + "/natural_earth", "tables", Fixture + "/rivers.txt", output}, folder.path());
@@ -61,6 +68,8 @@ private slots:
     void linesNear_data();
     void linesNear();
     void writeError();
+    void countries_data();
+    void countries();
 };
 
 void TestMakeMap::freeEnds_data()
@@ -171,6 +180,51 @@ void TestMakeMap::writeError()
     const TRun run = RunGenerator(folder, "Main | c 1 Main; c 2 Upper | 20,45", "no folder/map.txt");
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Errors, QByteArray("orvana1-make-map: cannot write no folder/map.txt\n"));
+}
+
+void TestMakeMap::countries_data()
+{
+    QTest::addColumn<QByteArray>("aliases");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<QByteArrayList>("written");
+    const QByteArray westland = "ring 0,40 30,40 30,50 0,50";
+    const QByteArray overseas = "ring 40,0 44,0 44,4 40,4";
+    const QByteArray islands = "ring 50,10 54,10 54,14 50,14";
+    QTest::newRow("no alias: an abbreviated name written in full")
+        << QByteArray("# none\n") << QByteArray()
+        << QByteArrayList{"country Small Islands", islands, "country Westland", westland, overseas};
+    QTest::newRow("an alias of the abbreviated name")
+        << QByteArray("Isles | Sm. Is.\n") << QByteArray()
+        << QByteArrayList{"country Isles", islands, "country Westland", westland, overseas};
+    QTest::newRow("a part a country of its own")
+        << QByteArray("Overseas | Westland | 39,-1 45,5\n") << QByteArray()
+        << QByteArrayList{"country Overseas", overseas, "country Small Islands", islands, "country Westland", westland};
+    QTest::newRow("a part and the country renamed")
+        << QByteArray("Overseas | Westland | 39,-1 45,5\nWest | Westland\n") << QByteArray()
+        << QByteArrayList{"country Overseas", overseas, "country Small Islands", islands, "country West", westland};
+    QTest::newRow("corners around no ring")
+        << QByteArray("Overseas | Westland | 39,-1 43,5\n")
+        << QByteArray("orvana1-make-map: country_aliases.txt, line 1: no ring of \"Westland\" lies within the corners "
+                      "of Overseas\n")
+        << QByteArrayList();
+    QTest::newRow("corners the wrong way round")
+        << QByteArray("Overseas | Westland | 45,5 39,-1\n")
+        << QByteArray("orvana1-make-map: tables/country_aliases.txt, line 1: a part's corners are \"LON,LAT LON,LAT\", "
+                      "south-west then north-east: \"45,5 39,-1\"\n")
+        << QByteArrayList();
+}
+
+void TestMakeMap::countries()
+{
+    QFETCH(QByteArray, aliases);
+    QFETCH(QByteArray, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary", "map.txt", aliases);
+    QCOMPARE(run.Errors, error);
+    QCOMPARE(run.ExitCode, error.isEmpty() ? 0 : 1);
+    if (error.isEmpty())
+        QTEST(RecordsOf(folder.filePath("map.txt"), {"country ", "ring "}), "written");
 }
 
 QTEST_APPLESS_MAIN(TestMakeMap)

@@ -2,6 +2,7 @@
 
 #include "quiz/atlas.h"
 #include "river_data/rivers_file.h"
+#include "ui/contrast.h"
 #include "ui/map/map.h"
 #include "ui/map/projection.h"
 #include "ui/map/view.h"
@@ -52,6 +53,10 @@ private slots:
     void searchFoldsAccentsAndCase_data();
     void searchFoldsAccentsAndCase();
     void tooltipWhileMainWindowActive();
+    void countriesNamedInFull_data();
+    void countriesNamedInFull();
+    void wrongTickHatched_data();
+    void wrongTickHatched();
 
 private:
     TMapView *View() const;
@@ -59,6 +64,7 @@ private:
     /// What the tooltip shows, rendered, once the pointer rests at the place: "" for none.
     QString TooltipAfterResting(double lon, double lat);
     void Show(const std::string &river, const TCountryAnswer &answer = {});
+    QImage MapImage() const;
 
     TRivers Rivers;
     std::unique_ptr<QWidget> Main;
@@ -126,6 +132,11 @@ QString TestMapShipped::TooltipAfterResting(double lon, double lat)
     return shown.toPlainText();
 }
 
+QImage TestMapShipped::MapImage() const
+{
+    return View()->grab().toImage();
+}
+
 void TestMapShipped::searchFoldsAccentsAndCase_data()
 {
     QTest::addColumn<QString>("typed");
@@ -162,6 +173,62 @@ void TestMapShipped::tooltipWhileMainWindowActive()
     QVERIFY(!Map->isActiveWindow());
     // Deep inside Hungary, away from every line.
     QCOMPARE(TooltipAfterResting(19.5, 46.9), QStringLiteral("Hungary"));
+}
+
+void TestMapShipped::countriesNamedInFull_data()
+{
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a part of a country, as the lists name it") << QPointF(-53.2, 4) << "French Guiana";
+    QTest::newRow("the rest of that country") << QPointF(2.5, 46.5) << "France";
+    QTest::newRow("a name Natural Earth abbreviates") << QPointF(-36.6, -54.3) << "South Georgia and the Islands";
+    QTest::newRow("the quiz's spelling") << QPointF(23.5, -2) << "DR Congo";
+}
+
+void TestMapShipped::countriesNamedInFull()
+{
+    QFETCH(QPointF, place);
+    QFETCH(QString, name);
+    // The whole world, close enough that every one of them is more than a pixel.
+    View()->SetView(QRectF(place - QPointF(3, 3), QSizeF(6, 6)));
+    QCOMPARE(View()->NameAt(At(place.x(), place.y())), name);
+}
+
+void TestMapShipped::wrongTickHatched_data()
+{
+    QTest::addColumn<QString>("river");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QPointF>("inside");
+    QTest::newRow("French Guiana for the Amazon") << "Amazon" << "French Guiana" << QPointF(-53.2, 3.9);
+    QTest::newRow("Australia for the Mackenzie") << "Mackenzie" << "Australia" << QPointF(134, -24);
+}
+
+void TestMapShipped::wrongTickHatched()
+{
+    QFETCH(QString, river);
+    QFETCH(QString, ticked);
+    QFETCH(QPointF, inside);
+    Show(river.toStdString(), {{ticked.toStdString()}, {}});
+    const QImage after = MapImage();
+    const QRectF answered = View()->View();
+    Show(river.toStdString());
+    View()->SetView(answered);
+    const QImage before = MapImage();
+    // Around the place, the hatching's two colours, neither the land's.
+    const QPoint middle = At(inside.x(), inside.y());
+    const QColor land = before.pixelColor(middle);
+    QColor darkest = after.pixelColor(middle), lightest = darkest;
+    for (int dx = -4; dx <= 4; ++dx) {
+        for (int dy = -4; dy <= 4; ++dy) {
+            const QColor colour = after.pixelColor(middle + QPoint(dx, dy));
+            if (colour.lightness() < darkest.lightness())
+                darkest = colour;
+            if (colour.lightness() > lightest.lightness())
+                lightest = colour;
+        }
+    }
+    QVERIFY2(ContrastRatio(darkest, lightest) > 2, "not hatched");
+    QVERIFY(ContrastRatio(lightest, land) > 1.2 || ContrastRatio(darkest, land) > 1.2);
 }
 
 QTEST_MAIN(TestMapShipped)

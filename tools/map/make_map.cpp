@@ -153,27 +153,62 @@ void WriteRings(std::string &out, const char *keyword, const std::vector<TFeatur
     }
 }
 
+// Whether every point of the ring lies within the corners.
+bool RingWithin(const TGeoLine &ring, const std::pair<TGeoPoint, TGeoPoint> &corners)
+{
+    return std::all_of(ring.begin(), ring.end(), [&](const TGeoPoint &point) {
+        return point.Lon >= corners.first.Lon && point.Lon <= corners.second.Lon && point.Lat >= corners.first.Lat &&
+               point.Lat <= corners.second.Lat;
+    });
+}
+
+// The country's name on the map: Natural Earth's NAME, but its long name where NAME abbreviates
+// ("S. Geo. and the Is."), so that pointing names the country in full.
+std::string MapName(const TFeature &feature)
+{
+    const std::string name = feature.Properties.value("NAME").toString().toStdString();
+    const std::string longName = feature.Properties.value("NAME_LONG").toString().toStdString();
+    return name.find('.') != std::string::npos && !longName.empty() ? longName : name;
+}
+
 void WriteCountries(std::string &out, const std::vector<TFeature> &features, const std::vector<TCountryAlias> &aliases)
 {
-    std::map<std::string, const TFeature *> byName;
+    std::map<std::string, std::vector<TGeoLine>> byName;
     std::set<std::string> naturalEarthNames;
-    for (const TFeature &feature : features) {
-        std::string name = feature.Properties.value("NAME").toString().toStdString();
-        naturalEarthNames.insert(name);
-        for (const TCountryAlias &alias : aliases) {
-            if (alias.NaturalEarthName == name)
-                name = alias.Material;
-        }
-        if (!byName.emplace(name, &feature).second)
+    const auto add = [&](const std::string &name, std::vector<TGeoLine> rings) {
+        if (!byName.emplace(name, std::move(rings)).second)
             throw std::runtime_error("two countries are named \"" + name + "\"");
+    };
+    for (const TFeature &feature : features) {
+        const std::string naturalEarthName = feature.Properties.value("NAME").toString().toStdString();
+        naturalEarthNames.insert(naturalEarthName);
+        std::string name = MapName(feature);
+        std::vector<TGeoLine> rings = feature.Lines;
+        for (const TCountryAlias &alias : aliases) {
+            if (alias.NaturalEarthName != naturalEarthName)
+                continue;
+            if (!alias.Within) {
+                name = alias.Material;
+                continue;
+            }
+            const auto rest = std::stable_partition(rings.begin(), rings.end(),
+                                                    [&](const TGeoLine &ring) { return !RingWithin(ring, *alias.Within); });
+            if (rest == rings.end())
+                throw TDataError("no ring of \"" + naturalEarthName + "\" lies within the corners of " +
+                                     alias.Material,
+                                 {"country_aliases.txt", alias.Line, 0});
+            add(alias.Material, std::vector<TGeoLine>(rest, rings.end()));
+            rings.erase(rest, rings.end());
+        }
+        add(name, std::move(rings));
     }
     for (const TCountryAlias &alias : aliases) {
         if (!naturalEarthNames.count(alias.NaturalEarthName))
             throw TDataError("no Natural Earth country has NAME \"" + alias.NaturalEarthName + "\"",
                              {"country_aliases.txt", alias.Line, 0});
     }
-    for (const auto &[name, feature] : byName) {
-        const std::vector<TGridLine> rings = ShapeRings(feature->Lines);
+    for (const auto &[name, countryRings] : byName) {
+        const std::vector<TGridLine> rings = ShapeRings(countryRings);
         if (rings.empty()) {
             std::fprintf(stderr, "orvana1-make-map: country \"%s\" is too small for the map, left out\n", name.c_str());
             continue;
