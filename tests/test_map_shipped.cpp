@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <cmath>
 #include <memory>
 
 // The map window on the shipped material, showing answers a learner can give.
@@ -55,6 +57,8 @@ private slots:
     void tooltipWhileMainWindowActive();
     void countriesNamedInFull_data();
     void countriesNamedInFull();
+    void mapTakesMostOfTheWidth();
+    void worldFramedByKeyAndButton();
     void wrongTickHatched_data();
     void wrongTickHatched();
 
@@ -192,6 +196,49 @@ void TestMapShipped::countriesNamedInFull()
     // The whole world, close enough that every one of them is more than a pixel.
     View()->SetView(QRectF(place - QPointF(3, 3), QSizeF(6, 6)));
     QCOMPARE(View()->NameAt(At(place.x(), place.y())), name);
+}
+
+void TestMapShipped::mapTakesMostOfTheWidth()
+{
+    const QSize designed = Map->size();
+    QVERIFY(View()->width() > Map->width() * 2 / 3);
+    // A wider window, a wider map by all of it.
+    const int before = View()->width();
+    Map->resize(designed + QSize(200, 0));
+    QTRY_COMPARE(View()->width(), before + 200);
+    Map->resize(designed);
+    QTRY_COMPARE(View()->width(), before);
+}
+
+void TestMapShipped::worldFramedByKeyAndButton()
+{
+    Show("Danube");
+    TMapView *view = View();
+    const QRectF framed = view->View();
+    const auto wholeWorldInMiddle = [view] {
+        const QRectF world = view->Transform().mapRect(WorldView());
+        return world.left() >= -0.5 && world.right() <= view->width() + 0.5 && world.top() >= -0.5 &&
+               world.bottom() <= view->height() + 0.5 && std::abs(world.center().x() - view->width() / 2.0) < 0.5 &&
+               (std::abs(world.left()) < 0.5 || std::abs(world.top()) < 0.5);
+    };
+    QVERIFY(!wholeWorldInMiddle());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_W);
+    QVERIFY(wholeWorldInMiddle());
+    // Still the Danube's scene, which Home frames again.
+    QCOMPARE(view->ShownRiver(), &view->Rivers().at("Danube"));
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(view->View(), framed);
+    QTest::mouseClick(FindNamed<QPushButton>(Map.get(), "btWorld"), Qt::LeftButton);
+    QVERIFY(wholeWorldInMiddle());
+    // Zoomed out as far as it goes, from anywhere, the world stands in the middle too.
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int press = 0; press < 8; ++press)
+        QTest::keyClick(view, Qt::Key_Right);
+    for (int press = 0; press < 40; ++press)
+        QTest::keyClick(view, Qt::Key_Minus);
+    const QRectF world = view->Transform().mapRect(WorldView());
+    QVERIFY2(std::abs(world.center().x() - view->width() / 2.0) < 0.5, qPrintable(QString::number(world.center().x())));
 }
 
 void TestMapShipped::wrongTickHatched_data()

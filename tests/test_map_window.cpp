@@ -418,8 +418,13 @@ void TestMapWindow::verdictShowsJudgedRiver()
     while (button->text() == QStringLiteral("Answer")) {
         const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
         QVERIFY(Captions.count(asked));
+        // The learner's own zoom gives way to the framing of the river judged.
+        QTest::keyClick(View(), Qt::Key_Minus);
+        const QRectF zoomed = view->View();
         Click();
         ++judged;
+        QCOMPARE(view->View(), view->Framing());
+        QVERIFY(view->View() != zoomed);
         QCOMPARE(Caption(), Captions.at(asked));
         QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
         QCOMPARE(list->count(), judged);
@@ -697,7 +702,14 @@ void TestMapWindow::lengthInChosenUnit()
     FindNamed<QListWidget>(Map.get(), "lbJudged")
         ->setCurrentRow(static_cast<int>(judged.indexOf("Gamma-Wide-Mountains")));
     QVERIFY(Caption().contains(QStringLiteral("Length 1,500\u00A0km,")));
+    // The learner's own view is kept while only the unit changes.
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Plus);
+    QTest::keyClick(View(), Qt::Key_Right);
+    const QRectF zoomed = View()->View();
+    QVERIFY(zoomed != View()->Framing());
     Trigger("mOptionsMiles");
+    QCOMPARE(View()->View(), zoomed);
     QVERIFY2(Caption().contains(QStringLiteral("Length 932\u00A0mi,")), qPrintable(Caption()));
     QVERIFY2(Caption().endsWith(QStringLiteral("The map's line misses the upper 75\u00A0mi.")), qPrintable(Caption()));
 }
@@ -799,7 +811,8 @@ void TestMapWindow::extraRiversLeaveVerdictsQuick()
     // courses over the fixture's countries and names longer than the list's.
     QString extra;
     for (int i = 0; i < 100000; ++i)
-        extra += QStringLiteral("river An extra river of a long name, number %1\ncourse %2,41 %2,49\nunsourced made up\n")
+        extra += QStringLiteral("river An extra river of a long name, longer than any river's, number %1\n"
+                                "course %2,41 %2,49\nunsourced made up\n")
                      .arg(i)
                      .arg(1 + (i % 1800) / 100.0);
     QTemporaryDir folder;
@@ -1113,6 +1126,10 @@ void TestMapWindow::keysMoveView()
     } else if (widthFactor == 0) {
         QVERIFY(moved.contains(WorldView()) || moved.width() >= WorldView().width() - 1e-9);
         QVERIFY(moved.height() > framed.height());
+        // The world in the middle, every longitude in sight, no band of sea on one side only.
+        const QRectF world = view->Transform().mapRect(WorldView());
+        QVERIFY(world.left() >= -0.5 && world.right() <= view->width() + 0.5);
+        QVERIFY2(std::abs(world.center().x() - view->width() / 2.0) < 0.5, qPrintable(QString::number(world.center().x())));
     } else {
         // A tenth of a degree shows even the smallest country as more than a few pixels.
         QVERIFY(moved.height() < framed.height() / 10);
@@ -1361,8 +1378,9 @@ void TestMapWindow::countryAnswerShaded()
         // are in view together.
         const QRectF farland(QPointF(-80, -10), QPointF(-40, 40));
         QVERIFY(!unansweredViews.at(asked).intersects(farland));
-        QVERIFY(View()->View().contains(farland));
-        QVERIFY(View()->View().contains(QRectF(QPointF(0, -50), QPointF(20, -30))));
+        const QRectF seen = View()->Transform().inverted().mapRect(QRectF(View()->rect()));
+        QVERIFY(seen.contains(farland));
+        QVERIFY(seen.contains(QRectF(QPointF(0, -50), QPointF(20, -30))));
         QCOMPARE(View()->View(), View()->Framing());
         QVERIFY(ContrastRatio(after.pixelColor(At(-60, 0)), Map->palette().color(QPalette::Base)) > 1.3);
         return;

@@ -33,8 +33,9 @@ namespace {
 // border, with a little room: before the window is shown its frame is not known.
 constexpr int FrameAllowance = 34;
 
-// The list's designed width, which most rivers' entries fit.
-constexpr int DesignedListWidth = 180;
+// The designed width of the column beside the map, the list above the facts, which most rivers'
+// entries fit.
+constexpr int DesignedListWidth = 320;
 
 // Up to the first full stop that ends a sentence, or the first line, the heading of a river's
 // facts.
@@ -94,6 +95,7 @@ TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
     connect(ui->pbMap, &TMapView::RiverClicked, this, &TfMap::ChooseRiver);
     connect(&Reading, &QFutureWatcher<TMapReading>::finished, this, &TfMap::MaterialRead);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
+    connect(ui->btWorld, &QPushButton::clicked, ui->pbMap, &TMapView::FrameWorld);
     PressOnReturn(ui->btClose);
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
@@ -142,7 +144,8 @@ void TfMap::FollowAtlas(TAtlas atlas)
     const bool sameList = ListBuilt && atlas.Entries == Atlas.Entries && atlas.QuizRunning == Atlas.QuizRunning;
     Atlas = std::move(atlas);
     if (sameList) {
-        ShowChosen();
+        // Only the unit changed: the facts are written again, the learner's view is kept.
+        ShowChosen(TFraming::Keep);
         return;
     }
     ListBuilt = true;
@@ -163,6 +166,7 @@ void TfMap::FollowAtlas(TAtlas atlas)
 void TfMap::LoadMaterial()
 {
     ui->pbMap->hide();
+    ui->btWorld->hide();
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
     ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
@@ -182,6 +186,7 @@ void TfMap::MaterialRead()
     Paths = read.Paths;
     ui->laMapMessage->hide();
     ui->pbMap->show();
+    ui->btWorld->show();
     Courses.clear();
     for (const auto &[name, river] : Paths->Rivers) {
         if (!river.Course.isEmpty())
@@ -207,12 +212,12 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
     ui->laMapMessage->show();
 }
 
-void TfMap::ShowChosen()
+void TfMap::ShowChosen(TFraming framing)
 {
     const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
     const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
-        ui->pbMap->ShowWorld();
+        ui->pbMap->ShowWorld(framing);
         ShowCaption(WorldCaption());
         return;
     }
@@ -224,7 +229,7 @@ void TfMap::ShowChosen()
         scene.Into = into;
     scene.WronglyTicked = entry.Answer.WronglyTicked;
     scene.Missed = entry.Answer.Missed;
-    const bool hasCourse = ui->pbMap->ShowRiver(scene);
+    const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
@@ -280,7 +285,9 @@ void TfMap::FitJudgedList()
         entries << QString::fromStdString(AtlasLabel(entry));
     }
     const int width = std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth);
-    ui->lbJudged->setFixedWidth(std::max(width, ui->lbJudged->minimumWidth()));
+    const int column = std::max(width, ui->lbJudged->minimumWidth());
+    ui->lbJudged->setFixedWidth(column);
+    ui->saMapCaption->setFixedWidth(column);
     // A wider list may need a wider window than designed, so that no part of it covers another.
     // Activating the layout now drops the sizes its inner layouts keep, which still had the old width.
     layout()->activate();

@@ -263,17 +263,22 @@ void TMapView::SetRivers(TNamedRivers rivers, bool clickable)
     Changed();
 }
 
-void TMapView::ShowWorld()
+void TMapView::ShowWorld(TFraming framing)
 {
-    Scene = TRiverScene();
-    Frame();
+    ShowRiver(TRiverScene(), framing);
 }
 
-bool TMapView::ShowRiver(const TRiverScene &scene)
+bool TMapView::ShowRiver(const TRiverScene &scene, TFraming framing)
 {
+    const bool same = scene == Scene;
     Scene = scene;
-    Frame();
+    Frame(same ? framing : TFraming::Frame);
     return River && !River->Course.isEmpty();
+}
+
+void TMapView::FrameWorld()
+{
+    SetView(WorldView());
 }
 
 std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std::string> &names) const
@@ -287,7 +292,7 @@ std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std
     return countries;
 }
 
-void TMapView::Frame()
+void TMapView::Frame(TFraming framing)
 {
     River = nullptr;
     IntoRiver = nullptr;
@@ -325,12 +330,20 @@ void TMapView::Frame()
         }
         Framed = FrameView(anchor, parts);
     }
-    SetView(Framed);
+    if (framing == TFraming::Frame)
+        SetView(Framed);
+    else
+        update();
+}
+
+QRectF TMapView::Framing() const
+{
+    return CentredOnWorld(Framed, size());
 }
 
 void TMapView::SetView(const QRectF &view)
 {
-    Shown = view;
+    Shown = CentredOnWorld(view, size());
     PlaneToWidget = ViewTransform(Shown, size());
     update();
 }
@@ -343,6 +356,7 @@ void TMapView::Changed()
 
 void TMapView::resizeEvent(QResizeEvent *event)
 {
+    Shown = CentredOnWorld(Shown, size());
     PlaneToWidget = ViewTransform(Shown, size());
     CacheValid = false;
     QWidget::resizeEvent(event);
@@ -452,6 +466,8 @@ void TMapView::keyPressEvent(QKeyEvent *event)
         return SetView(PanView(Shown, QPointF(0, step.y())));
     case Qt::Key_Home:
         return SetView(Framed);
+    case Qt::Key_W:
+        return FrameWorld();
     default:
         QWidget::keyPressEvent(event);
     }

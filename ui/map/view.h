@@ -27,9 +27,13 @@ struct TRiverScene {
     }
 };
 
+/// Whether showing a scene frames it anew or keeps the view the learner has.
+enum class TFraming { Frame, Keep };
+
 /// Paints the map: land, countries with their borders, lakes and sea, every river's course thin
 /// beneath, and either the world or one river's scene. The wheel zooms about the pointer, a
-/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again.
+/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again, W the
+/// whole world.
 /// Pointing names a river it was given or a country. It knows no river's name but those it was
 /// given: the network beneath is nameless.
 class TMapView : public QWidget {
@@ -45,18 +49,21 @@ public:
     void SetRivers(TNamedRivers rivers, bool clickable);
     /// The rivers it knows by name.
     const TNamedRivers &Rivers() const { return Named; }
-    /// The whole world, no river.
-    void ShowWorld();
+    /// No river; the whole world framed, or the view kept.
+    void ShowWorld(TFraming framing = TFraming::Frame);
     /// The river's course and mouth as far as the map has them, its basin countries shaded, the
-    /// rest of the scene, and the view framed on them. True when the map has a course for it.
-    bool ShowRiver(const TRiverScene &scene);
+    /// rest of the scene, and the view framed on them, or kept when the same scene is shown
+    /// again. True when the map has a course for it.
+    bool ShowRiver(const TRiverScene &scene, TFraming framing = TFraming::Frame);
+    /// The view of the whole world, whatever is shown.
+    void FrameWorld();
     /// The shown river's path, what it lacks included, when the map has one for it.
     const TRiverPath *ShownRiver() const { return River; }
 
     /// The part of the map's plane the view shows, within the widget's shape.
     const QRectF &View() const { return Shown; }
     /// The framing of the world or of the river, which Home returns to.
-    const QRectF &Framing() const { return Framed; }
+    QRectF Framing() const;
     /// Shows that part of the plane, as zooming and panning do.
     void SetView(const QRectF &view);
     /// From the map's plane to the widget, for the view at the widget's size.
@@ -82,7 +89,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Frame();
+    /// Finds the scene's paths and frames them, or keeps the view.
+    void Frame(TFraming framing = TFraming::Frame);
     void Changed();
     void PaintMap(QPainter &painter) const;
     std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
