@@ -88,6 +88,15 @@ public:
 
     std::size_t AnyEnd() const { return Ends.empty() ? 0 : EndPlace(0); }
 
+    /// The point of a line's end at the place.
+    const TGeoPoint &PointOf(std::size_t place) const
+    {
+        std::size_t end = 0;
+        while (end + 1 < Ends.size() && EndPlace(end) != place)
+            ++end;
+        return EndPoint(end);
+    }
+
     /// The ways of the shortest path between two places, in order.
     std::vector<std::size_t> ShortestWays(std::size_t from, std::size_t to) const
     {
@@ -330,15 +339,14 @@ private:
 
 } // namespace
 
-TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::optional<TGeoPoint> &source,
-                           const std::optional<TGeoPoint> &outlet, const TLakeIndex *lakes)
+TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const TPathEnds &ends, const TLakeIndex *lakes)
 {
     TCoursePath path;
     const TCourseGraph graph(lines, lakes);
     if (graph.PlaceCount() == 0)
         return path;
-    // An end whose reach is missing lies anywhere short of its point: the path runs from the
-    // other end as far along the lines as they go.
+    const std::optional<TGeoPoint> source = ends.UpperMissing ? std::nullopt : ends.Source;
+    const std::optional<TGeoPoint> outlet = ends.LowerMissing ? std::nullopt : ends.Outlet;
     std::size_t from = 0, to = 0;
     if (source && outlet) {
         from = graph.NearestEnd(*source);
@@ -352,6 +360,10 @@ TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::option
     } else {
         from = graph.FarthestEnd(graph.AnyEnd());
         to = graph.FarthestEnd(from);
+        if (ends.Source && ends.Outlet &&
+            GreatCircleKm(graph.PointOf(to), *ends.Source) + GreatCircleKm(graph.PointOf(from), *ends.Outlet) <
+                GreatCircleKm(graph.PointOf(from), *ends.Source) + GreatCircleKm(graph.PointOf(to), *ends.Outlet))
+            std::swap(from, to);
     }
     std::vector<bool> onPath(graph.Ways.size(), false);
     std::size_t at = from;

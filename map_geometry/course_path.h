@@ -40,13 +40,20 @@ struct TCoursePath {
     std::vector<TStrayLine> Strays;      ///< by line, in the lines' order
 };
 
+/// Where a course's path runs: the river's source and outlet, where known, and whether a reach
+/// is missing at either end (a short record), so that the end of the lines lies anywhere short
+/// of that point.
+struct TPathEnds {
+    std::optional<TGeoPoint> Source, Outlet;
+    bool UpperMissing = false, LowerMissing = false;
+};
+
 /// The one path through a course's lines: joined where a line's end meets another line (which
 /// it cuts there), where two free ends meet one lake's shore (lakes may be null), and across
 /// the shortest distance between parts that do not join at all (a gap, which the gap rule
-/// judges), from the line end
-/// nearest the source to the one nearest the outlet. Without a point (no reference, or a reach
-/// missing at that end) the path runs from the other end to the end farthest along the lines,
-/// and without both between the two ends farthest apart. Every stretch not on it that is longer than StrayKm makes
-/// its line a stray.
-TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const std::optional<TGeoPoint> &source,
-                           const std::optional<TGeoPoint> &outlet, const TLakeIndex *lakes);
+/// judges), from the line end nearest the source to the one nearest the outlet. Where a point
+/// is not known or its reach is missing, the path runs from the other end to the end farthest
+/// along the lines; where neither end holds, between the two ends farthest apart, turned so
+/// that it starts nearer the source where the points are known. Every stretch not on it that is
+/// longer than StrayKm makes its line a stray.
+TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const TPathEnds &ends, const TLakeIndex *lakes);

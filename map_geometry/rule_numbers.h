@@ -43,6 +43,13 @@ constexpr double JoinKm = 2;
 constexpr double ContinuationKm = 15;
 /// How near, in km, a course's end must lie to its mouth mark to be its mouth.
 constexpr double MouthEndKm = 10;
+/// How near, in km, a line must come to the end of a course where a short record says a reach
+/// is missing for the record to answer for it, when it reaches nearer the source or outlet than
+/// that end by more than ShortfallGainKm, more than the map's simplification moves an end. A
+/// line that joins the course anywhere (within JoinKm) counts too: a headstream the course
+/// should run up may join below its end.
+constexpr double ShortfallNearKm = 15;
+constexpr double ShortfallGainKm = 5;
 
 /// A distance of a rule as the texts write it: "25 km", "1.5 km".
 std::string KmWords(double km);

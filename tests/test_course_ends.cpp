@@ -99,11 +99,11 @@ void TestCourseEnds::decisions_data()
     QTest::newRow("the other line of the group left out")
         << QByteArray("Main | c 1 Main; left: c 7 Upper (line 2): a tributary; left: c 8 \"\": a canal")
         << QStringList({upper, "the course of \"Main\" leaves out \"c 7 Upper\", but no line of it ends at a free "
-                               "end of the course"});
+                               "end of the course, nor near a missing reach"});
     QTest::newRow("a line left out that ends elsewhere")
         << QByteArray("Main | c 1 Main; left: c 7 Upper: a; left: c 8 \"\": b; left: c 9 Far: another river")
         << QStringList({"the course of \"Main\" leaves out \"c 9 Far\", but no line of it ends at a free end of the "
-                        "course"});
+                        "course, nor near a missing reach"});
 }
 
 void TestCourseEnds::decisions()
@@ -113,7 +113,7 @@ void TestCourseEnds::decisions()
     const std::vector<TContinuation> found =
         Continuations(FreeEnds(CourseOf(Taken()), TGeoPoint{1, 0}), Layer, Taken());
     QStringList errors;
-    for (const TDataError &error : UndecidedContinuations(course, found, "river_courses.txt")) {
+    for (const TDataError &error : UndecidedContinuations(course, found, {}, "river_courses.txt")) {
         errors << QString::fromStdString(error.Message());
         QCOMPARE(error.Place().Line, 1);
     }

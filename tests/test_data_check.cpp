@@ -494,6 +494,20 @@ void TestDataCheck::findings_data()
     QTest::newRow("a delta's arm drawn off the way")
         << TLineEdits() << TFileEdits{{"map.txt", onePath("course 30.5,1 32,1 33,1\narm 32,1 33.5,0.5\n", "33.5,0.5")}}
         << 0 << 1 << QByteArrayList{valid};
+    // River 002 (6,970 km) runs along River 001 (7,000 km) from the same upper end: a headstream
+    // of that system, so both rise at one point.
+    const auto headstream = [](const QByteArray &ownSource) {
+        return MapWithFirstRiver("course 30.5,1 32,1 33.5,1\nsource 30.5,1\noutlet 33.5,1\nmouth 33.5,1\n")
+            .replace("River 002\nno-course not drawn here\n",
+                     "River 002\ncourse 30.5,1 32,1\nsource " + ownSource + "\noutlet 32,1\nmouth 32,1\n");
+    };
+    QTest::newRow("a system rising where its headstream does")
+        << TLineEdits() << TFileEdits{{"map.txt", headstream("30.5,1")}} << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("a system's source apart from its headstream's")
+        << TLineEdits() << TFileEdits{{"map.txt", headstream("30.6,1")}} << 1 << 1
+        << QByteArrayList{map + ":64: the source 30.5,1 of \"River 001\" is not 30.6,1, the source of \"River 002\", "
+                                "whose whole course it runs along from the same upper end; a system's farthest source "
+                                "is its headstream's own"};
     QTest::newRow("a river without its entry")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("river River 005\nno-course not drawn here\n", "")}}
         << 1 << 1 << QByteArrayList{at(4, "the river \"River 005\" has no entry in ./data/map.txt")};

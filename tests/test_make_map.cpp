@@ -80,7 +80,8 @@ void TestMakeMap::freeEnds_data()
     QTest::addColumn<QByteArrayList>("courses");
     const QByteArray table = "orvana1-make-map: tables/river_courses.txt, line 1: ";
     const QByteArray undecided = "orvana1-make-map: the course table leaves 1 lines at free ends of courses undecided, "
-                                 "leaves out lines that end at none, or takes lines off a river's way";
+                                 "leaves out lines that end at none, takes lines off a river's way or has a short "
+                                 "record not proved";
     QTest::newRow("a line at the free end, undecided")
         << QByteArray("Main | c 1 Main | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" has a free end at 10.00,45.00 where line 1 of \"c 2 Upper\" "
@@ -96,9 +97,22 @@ void TestMakeMap::freeEnds_data()
     QTest::newRow("a line left out that ends elsewhere")
         << QByteArray("Main | c 1 Main; left: c 2 Upper: a tributary; left: c 3 Far: another river | 20,45") << 1
         << QByteArrayList{table + "the course of \"Main\" leaves out \"c 3 Far\", but no line of it ends at a free end "
-                                  "of the course",
+                                  "of the course, nor near a missing reach",
                           undecided}
         << QByteArrayList();
+    // Main's course ends 395 km from its source at Upper's start: a short record for that reach is
+    // proved only where Upper, which reaches the source, is left out as another river.
+    QTest::newRow("a short record a line disproves")
+        << QByteArray("Main | c 1 Main; left: c 2 Upper: a tributary; short: upper 400 km: none drawn | 20,45") << 1
+        << QByteArrayList{table + "the short upper record of \"Main\" is not proved: line 1 of \"c 2 Upper\" reaches 0 km "
+                                  "from its source, the course's end 395 km; take it into the course, or leave it out "
+                                  "as another river, a distributary or a canal (\"left: c 2 Upper: another river, the "
+                                  "NAME\")",
+                          undecided}
+        << QByteArrayList();
+    QTest::newRow("a short record proved: the line is another river")
+        << QByteArray("Main | c 1 Main; left: c 2 Upper: another river, the Upper; short: upper 400 km: none drawn | 20,45")
+        << 0 << QByteArrayList() << QByteArrayList{"course 10,45 20,45"};
     QTest::newRow("a spur off the way")
         << QByteArray("Main | c 1 Main; c 2 Upper; c 4 Spur | 20,45") << 1
         << QByteArrayList{table + "line 1 of \"c 4 Spur\" in the course of \"Main\" runs 111 km off the river's way "

@@ -54,7 +54,8 @@ const QString WorldText =
 // The captions of the fixture's rivers, read off its rivers.txt.
 const std::map<QString, QString> Captions = {
     {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
-              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland."},
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nThe thin lines are its "
+              "delta's arms; its length runs along the thick one."},
     {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², "
              "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."},
     {"Gamma-Wide-Mountains", "Gamma-Wide-Mountains\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², "

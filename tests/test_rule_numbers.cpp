@@ -81,7 +81,7 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("help: a course's ends")
         << help << "within " + Km(CourseEndKm) + " of both, or " + Share(CourseEndShare) + " of the listed length";
     QTest::newRow("help: the mouth mark")
-        << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end, or on the sea or a "
+        << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the sea or a "
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
     QTest::newRow("help: a short record's reach")
@@ -99,6 +99,10 @@ void TestRuleNumbers::textsSayTheNumbers_data()
         << table << "more than " + Km(MouthEndKm) + " from the mouth mark and more than " + Km(JoinKm) +
                         " from the course's other lines) within " + Km(ContinuationKm) + " of it";
 
+    QTest::newRow("course table: a short record's proof")
+        << table << "comes within " + Km(ShortfallNearKm) + " of the course's end there (or joins the course) and "
+                    "reaches more than " + Km(ShortfallGainKm) + " nearer";
+
     const QString docs = QStringLiteral("docs/map-material.md");
     QTest::newRow("docs: a course in its basin")
         << docs << "at least " + Share(CourseInBasinShare) + " of each course lies in the river's basin countries "
@@ -113,6 +117,9 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: a free end")
         << docs << "more than " + Km(MouthEndKm) + " from its mouth mark and " + Km(JoinKm) + " from its other lines";
     QTest::newRow("docs: a continuation") << docs << "end within " + Km(ContinuationKm);
+    QTest::newRow("docs: a short record's proof")
+        << docs << "comes within " + Km(ShortfallNearKm) + " of the course's end there, or joins the course, and "
+                   "reaches more than " + Km(ShortfallGainKm) + " nearer";
     QTest::newRow("sources: a gap") << QStringLiteral("data/SOURCES.md") << "a gap of more than " + Km(CourseGapKm);
 }
 

@@ -132,6 +132,9 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     of one (border rivers); a course outside is a wrong match or a missing basin country.
   - The lines of a course join: lines more than )" + KmWords(CourseGapKm) + R"( apart with no lake of the map between
     them leave a reach out, and need a gap record saying why; a gap record needs a gap.
+  - The lines of a course, joined where an end meets another line or two free ends meet one
+    lake's shore, make one path from the end nearest the source to the end nearest the outlet;
+    a line off it is a finding on its own line, unless an arm record draws it (a delta's arm).
   - A course has a source and an outlet record, or an unsourced record saying why not. Its
     nearest ends lie within )" + KmWords(CourseEndKm) + R"( of both, or )" + ShareWords(CourseEndShare) +
            R"( of the listed length for a long river,
@@ -142,10 +145,12 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
            std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
   - A river without a course has its source and outlet in its basin countries, or within the
     same tolerance of one: they are all that place it on the map.
-  - The mouth mark lies within )" + KmWords(MouthOnCourseKm) + R"( of the course's end, or on the sea or a lake (within )" +
+  - A river whose whole course runs along a longer one's from the same upper end is its
+    headstream: both have one source.
+  - The mouth mark lies within )" + KmWords(MouthOnCourseKm) + R"( of the course's end (or an arm's), or on the sea or a lake (within )" +
            KmWords(ShoreToleranceKm) + R"(
     of the shore) no farther from the outlet than the course's ends may be; never on land.
-  - A course drawing under )" + ShareWords(DrawnLengthShare) + R"( of the listed length, along its points, needs a short record,
+  - A course drawing under )" + ShareWords(DrawnLengthShare) + R"( of the listed length, along its path, needs a short record,
     unless it reaches both its source and its outlet.
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:

@@ -20,6 +20,15 @@ double NearestEndKm(const std::vector<TGeoLine> &course, const TGeoPoint &point)
     return nearest;
 }
 
+/// The distance in km from a point to the nearest of a course's lines.
+double CourseDistanceKm(const std::vector<TGeoLine> &course, const TGeoPoint &point)
+{
+    double nearest = INFINITY;
+    for (const TGeoLine &line : course)
+        nearest = std::min(nearest, LineDistanceKm(point, line));
+    return nearest;
+}
+
 const TShortfall *ShortfallAt(const TMapRiver &river, TShortfall::TEnd end)
 {
     const auto at = std::find_if(river.Shortfalls.begin(), river.Shortfalls.end(),
@@ -63,10 +72,17 @@ public:
         const bool reachesBoth = entry.Source && entry.Outlet &&
                                  NearestEndKm(entry.Course, *entry.Source) <= tolerance &&
                                  NearestEndKm(entry.Course, *entry.Outlet) <= tolerance;
-        const TCoursePath path =
-            FindCoursePath(entry.Course, ShortfallAt(entry, TShortfall::TEnd::Upper) ? std::nullopt : entry.Source,
-                           ShortfallAt(entry, TShortfall::TEnd::Lower) ? std::nullopt : entry.Outlet, &Lakes);
+        const TCoursePath path = FindCoursePath(entry.Course,
+                                                {entry.Source, entry.Outlet,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Upper) != nullptr,
+                                                 ShortfallAt(entry, TShortfall::TEnd::Lower) != nullptr},
+                                                &Lakes);
         CheckStrays(entry, path);
+        if (!path.Stretches.empty() && entry.Source && !ShortfallAt(entry, TShortfall::TEnd::Upper)) {
+            const TPathStretch &first = path.Stretches.front(), &last = path.Stretches.back();
+            Ways.push_back({&entry, river.LengthKm, entry.Course[first.Line][first.From],
+                            entry.Course[last.Line][last.To]});
+        }
         const double drawn = path.Km;
         if (drawn < DrawnLengthShare * river.LengthKm && entry.Shortfalls.empty() && !reachesBoth)
             Add(entry.Line, "the course of " + Quoted(entry.Name) + " draws " + KmText(drawn, 0) + " km of the " +
@@ -75,9 +91,43 @@ public:
                                 "%, and no short record says which reach the map lacks");
     }
 
+    /// A system's source is its headstream's: where a shorter river's whole way runs on a longer
+    /// one's from the same upper end, both rise at one point.
+    void CheckHeadstreams()
+    {
+        for (const TRiverWay &system : Ways) {
+            for (const TRiverWay &headstream : Ways) {
+                if (headstream.LengthKm >= system.LengthKm ||
+                    GreatCircleKm(system.Start, headstream.Start) > CourseEndToleranceKm(system.LengthKm) ||
+                    CourseDistanceKm(system.Entry->Course, headstream.End) > PathJoinKm)
+                    continue;
+                const TGeoPoint &source = *system.Entry->Source, &own = *headstream.Entry->Source;
+                if (GreatCircleKm(source, own) > HeadstreamSourceKm)
+                    Add(system.Entry->SourceLine,
+                        "the source " + PointText(source) + " of " + Quoted(system.Entry->Name) + " is not " +
+                            PointText(own) + ", the source of " + Quoted(headstream.Entry->Name) +
+                            ", whose whole course it runs along from the same upper end; a system's farthest "
+                            "source is its headstream's own");
+            }
+        }
+    }
+
     TFindings Findings;
 
 private:
+    /// A river whose course reaches its source: where its way begins and ends.
+    struct TRiverWay {
+        const TMapRiver *Entry;
+        int LengthKm;
+        TGeoPoint Start, End;
+    };
+    /// How far apart, in km, a system's source and its headstream's may lie and be one point:
+    /// the table gives both to hundredths of a degree.
+    static constexpr double HeadstreamSourceKm = 1;
+
+    std::vector<TRiverWay> Ways;
+
+
     void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
     {
         for (const TStrayLine &stray : path.Strays)
@@ -161,5 +211,6 @@ TFindings CheckCourseEnds(const TMaterial &material, const TMapMaterial &map, co
         if (entry != entries.end())
             rules.Check(*entry->second, river);
     }
+    rules.CheckHeadstreams();
     return std::move(rules.Findings);
 }

@@ -9,13 +9,6 @@
 
 namespace {
 
-bool Covers(const TFeatureRef &feature, const TNamedLine &line)
-{
-    return feature.Layer == line.Layer && feature.RiverNum == line.RiverNum && feature.Name == line.Name &&
-           (feature.Lines.empty() ||
-            std::find(feature.Lines.begin(), feature.Lines.end(), line.Number) != feature.Lines.end());
-}
-
 } // namespace
 
 std::string TablePointText(const TGeoPoint &point)
@@ -23,6 +16,13 @@ std::string TablePointText(const TGeoPoint &point)
     char text[64];
     std::snprintf(text, sizeof text, "%.2f,%.2f", point.Lon, point.Lat);
     return text;
+}
+
+bool Covers(const TFeatureRef &feature, const TNamedLine &line)
+{
+    return feature.Layer == line.Layer && feature.RiverNum == line.RiverNum && feature.Name == line.Name &&
+           (feature.Lines.empty() ||
+            std::find(feature.Lines.begin(), feature.Lines.end(), line.Number) != feature.Lines.end());
 }
 
 std::string FeatureText(char layer, long riverNum, const std::string &name)
@@ -69,6 +69,7 @@ std::vector<TContinuation> Continuations(const std::vector<TGeoPoint> &freeEnds,
 }
 
 std::vector<TDataError> UndecidedContinuations(const TCourseRow &row, const std::vector<TContinuation> &continuations,
+                                               const std::vector<const TNamedLine *> &shortfallLines,
                                                const std::string &tablePath)
 {
     const TErrorPlace place{tablePath, row.Line, 0};
@@ -88,13 +89,14 @@ std::vector<TDataError> UndecidedContinuations(const TCourseRow &row, const std:
         }
     }
     for (const TLeftOut &left : row.LeftOut) {
-        const bool used = std::any_of(continuations.begin(), continuations.end(), [&](const TContinuation &found) {
-            return Covers(left.Feature, *found.Line);
-        });
+        const bool used = std::any_of(continuations.begin(), continuations.end(),
+                                      [&](const TContinuation &found) { return Covers(left.Feature, *found.Line); }) ||
+                          std::any_of(shortfallLines.begin(), shortfallLines.end(),
+                                      [&](const TNamedLine *line) { return Covers(left.Feature, *line); });
         if (!used)
             errors.emplace_back("the course of \"" + row.River + "\" leaves out \"" +
                                     FeatureText(left.Feature.Layer, left.Feature.RiverNum, left.Feature.Name) +
-                                    "\", but no line of it ends at a free end of the course",
+                                    "\", but no line of it ends at a free end of the course, nor near a missing reach",
                                 place);
     }
     return errors;

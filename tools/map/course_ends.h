@@ -20,6 +20,9 @@ struct TNamedLine {
     TGeoLine Points;
 };
 
+/// Whether the feature (with its lines, if given) holds the line.
+bool Covers(const TFeatureRef &feature, const TNamedLine &line);
+
 /// A feature as the course table writes it: "c 35 Za", "c 201 \"\"" for an unnamed one.
 std::string FeatureText(char layer, long riverNum, const std::string &name);
 /// A point as a cut in the course table writes it, to hundredths of a degree.
@@ -42,6 +45,8 @@ std::vector<TContinuation> Continuations(const std::vector<TGeoPoint> &freeEnds,
 
 /// Holds the row to its decisions: every continuation must be left out by one of the row's
 /// "left:" items (a line it takes is part of the course, no continuation), and every such item
-/// must name a continuation. An error at the row's line for each that is not so.
+/// must name a continuation or one of the lines near a reach a short record says is missing.
+/// An error at the row's line for each that is not so.
 std::vector<TDataError> UndecidedContinuations(const TCourseRow &row, const std::vector<TContinuation> &continuations,
+                                               const std::vector<const TNamedLine *> &shortfallLines,
                                                const std::string &tablePath);

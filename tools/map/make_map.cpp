@@ -5,6 +5,7 @@
 #include "course_ends.h"
 #include "geojson.h"
 #include "layers.h"
+#include "shortfall_proof.h"
 #include "simplify.h"
 #include "tables.h"
 
@@ -353,19 +354,25 @@ std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &sou
     return GridPointText(source.Outlet);
 }
 
-/// The lines of a course off its way from source to outlet, each an error at the row.
-std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TSourceRow &source,
-                                   const TLakeIndex &lakes, const std::string &tablePath)
+/// The one path through a course, from its source and outlet where the row says no reach is
+/// missing there.
+TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRow &source, const TLakeIndex &lakes)
 {
-    const bool sourced = source.UnsourcedReason.empty();
-    const auto known = [&](const char *end, const TGeoPoint &point) {
-        const bool missing = std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
+    const auto missing = [&](const char *end) {
+        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
             return text.compare(0, std::strlen(end), end) == 0;
         });
-        return sourced && !missing ? std::optional(point) : std::nullopt;
     };
-    const TCoursePath path =
-        FindCoursePath(course.Lines, known("upper", source.Source), known("lower", source.Outlet), &lakes);
+    TPathEnds ends;
+    if (source.UnsourcedReason.empty())
+        ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
+    return FindCoursePath(course.Lines, ends, &lakes);
+}
+
+/// The lines of a course off its way from source to outlet, each an error at the row.
+std::vector<TDataError> StrayLines(const TCourseRow &row, const TCourse &course, const TCoursePath &path,
+                                   const std::string &tablePath)
+{
     std::vector<TDataError> errors;
     for (const TStrayLine &stray : path.Strays) {
         const TNamedLine &line = *course.Taken[stray.Line];
@@ -411,10 +418,19 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             end = PointOf(*mark);
         else if (source.UnsourcedReason.empty())
             end = source.Outlet;
+        const TCoursePath path = PathOf(*row->second, course, source, lakes);
+        const std::vector<TShortfallLine> nearMissing =
+            ShortfallLines(course.Lines, path, *row->second, source, lines, taken);
+        std::vector<const TNamedLine *> answering;
+        for (const TShortfallLine &found : nearMissing)
+            answering.push_back(found.Line);
         std::vector<TDataError> errors = UndecidedContinuations(
-            *row->second, Continuations(FreeEnds(course.Lines, end), lines, taken), tablePath);
-        for (TDataError &error : StrayLines(*row->second, course, source, lakes, tablePath))
-            errors.push_back(std::move(error));
+            *row->second, Continuations(FreeEnds(course.Lines, end), lines, taken), answering, tablePath);
+        for (std::vector<TDataError> more : {StrayLines(*row->second, course, path, tablePath),
+                                             UnprovedShortfalls(*row->second, nearMissing, tablePath)}) {
+            for (TDataError &error : more)
+                errors.push_back(std::move(error));
+        }
         for (const TDataError &error : errors) {
             std::fprintf(stderr, "orvana1-make-map: %s: %s\n", DescribePlace(error.Place()).c_str(),
                          error.Message().c_str());
@@ -441,7 +457,7 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
     if (undecided > 0)
         throw std::runtime_error("the course table leaves " + std::to_string(undecided) +
                                  " lines at free ends of courses undecided, leaves out lines that end at none, "
-                                 "or takes lines off a river's way");
+                                 "takes lines off a river's way or has a short record not proved");
     for (const TCourseRow &row : table) {
         if (!listed.count(row.River))
             throw TDataError("river \"" + row.River + "\" is not in the river list", {tablePath, row.Line, 0});

@@ -8,9 +8,11 @@ QString RiverCaption(const TRiver &river, const std::string &lengthUnit, const s
     return QString::fromStdString(RiverFacts(river, lengthUnit, separator, courseMissing, missing));
 }
 
-QString CaptionNotes(const std::string &into, const std::string &answer)
+QString CaptionNotes(bool deltaArms, const std::string &into, const std::string &answer)
 {
     QString notes;
+    if (deltaArms)
+        notes += QStringLiteral("\n\nThe thin lines are its delta's arms; its length runs along the thick one.");
     if (!into.empty())
         notes += QStringLiteral("\n\nIt flows into the %1, drawn dashed.").arg(QString::fromStdString(into));
     if (!answer.empty())

@@ -12,9 +12,10 @@
 QString RiverCaption(const TRiver &river, const std::string &lengthUnit, const std::string &separator,
                      bool courseMissing, const TMissingReaches &missing);
 
-/// What the caption adds below the facts: the river the shown one flows into (drawn dashed) and
-/// the learner's answer in words, each as a paragraph of its own when there is one.
-QString CaptionNotes(const std::string &into, const std::string &answer);
+/// What the caption adds below the facts: that its delta's arms are drawn thinner, the river the
+/// shown one flows into (drawn dashed) and the learner's answer in words, each as a paragraph of
+/// its own when there is one.
+QString CaptionNotes(bool deltaArms, const std::string &into, const std::string &answer);
 
 /// The caption while the map shows the world.
 QString WorldCaption();

@@ -233,7 +233,7 @@ void TfMap::ShowChosen(TFraming framing)
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                CaptionNotes(scene.Into, CountryAnswerText(entry.Answer)));
+                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
 }
 
 void TfMap::NameList(bool quizRunning)
