@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -57,6 +58,8 @@ private slots:
     void tooltipWhileMainWindowActive();
     void countriesNamedInFull_data();
     void countriesNamedInFull();
+    void sharedLineNamesShownRiverFirst_data();
+    void sharedLineNamesShownRiverFirst();
     void mapTakesMostOfTheWidth();
     void worldFramedByKeyAndButton();
     void wrongTickHatched_data();
@@ -196,6 +199,39 @@ void TestMapShipped::countriesNamedInFull()
     // The whole world, close enough that every one of them is more than a pixel.
     View()->SetView(QRectF(place - QPointF(3, 3), QSizeF(6, 6)));
     QCOMPARE(View()->NameAt(At(place.x(), place.y())), name);
+}
+
+void TestMapShipped::sharedLineNamesShownRiverFirst_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("system");
+    QTest::newRow("the Irtysh") << "Irtysh" << "Ob-Irtysh";
+    QTest::newRow("the Angara") << "Angara" << "Yenisei";
+    QTest::newRow("the Selenga") << "Selenga" << "Yenisei";
+    QTest::newRow("the Darling") << "Darling" << "Murray-Darling";
+    QTest::newRow("the Juruena") << "Juruena" << "Tapajós";
+}
+
+void TestMapShipped::sharedLineNamesShownRiverFirst()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, system);
+    Show(part.toStdString());
+    // A point in the middle of the part's course, which the system's runs along.
+    const QPainterPath &course = View()->ShownRiver()->Course;
+    const QPainterPath::Element middle = course.elementAt(course.elementCount() / 2);
+    const auto pointed = [&] { return View()->Transform().map(QPointF(middle.x, middle.y)).toPoint(); };
+    QCOMPARE(View()->NameAt(pointed()), part + QStringLiteral(", part of the ") + system);
+    // A click there keeps the part shown.
+    QTest::mouseClick(View(), Qt::LeftButton, {}, pointed());
+    QCOMPARE(View()->ShownRiver(), &View()->Rivers().at(part.toStdString()));
+    QVERIFY(FindNamed<QLabel>(Map.get(), "laMapCaption")->text().startsWith(part + u'\n'));
+
+    Show(system.toStdString());
+    View()->SetView(QRectF(QPointF(middle.x, middle.y) - QPointF(2, 2), QSizeF(4, 4)));
+    QCOMPARE(View()->NameAt(pointed()), system + QStringLiteral(", with the ") + part);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, pointed());
+    QCOMPARE(View()->ShownRiver(), &View()->Rivers().at(system.toStdString()));
 }
 
 void TestMapShipped::mapTakesMostOfTheWidth()

@@ -389,10 +389,15 @@ QString TMapView::NameAt(const QPoint &point) const
 {
     if (!Ground)
         return QString();
-    std::string name = RiverNear(Named, PlaneToWidget, point, PointingReach);
+    std::string name = SharedLineName(Named, RiversNear(Named, PlaneToWidget, point, PointingReach, ShownFirst()));
     if (name.empty())
         name = CountryAt(*Ground, PlaneToWidget.inverted().map(QPointF(point)));
     return QString::fromStdString(name);
+}
+
+std::vector<std::string> TMapView::ShownFirst() const
+{
+    return {Scene.Name, Scene.Into};
 }
 
 void TMapView::wheelEvent(QWheelEvent *event)
@@ -435,9 +440,10 @@ void TMapView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (!Ground)
         return;
-    const std::string river = RiverNear(Named, PlaneToWidget, event->position(), PointingReach);
-    if (!river.empty())
-        emit RiverClicked(river);
+    // On a line the shown river shares, the shown river stays.
+    const std::vector<std::string> rivers = RiversNear(Named, PlaneToWidget, event->position(), PointingReach, ShownFirst());
+    if (!rivers.empty())
+        emit RiverClicked(rivers.front());
 }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent *event)

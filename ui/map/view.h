@@ -93,6 +93,8 @@ private:
     void Frame(TFraming framing = TFraming::Frame);
     void Changed();
     void PaintMap(QPainter &painter) const;
+    /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
+    std::vector<std::string> ShownFirst() const;
     std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
 
     std::shared_ptr<const TMapGround> Ground;
