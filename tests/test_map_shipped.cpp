@@ -60,6 +60,8 @@ private slots:
     void countriesNamedInFull();
     void sharedLineNamesShownRiverFirst_data();
     void sharedLineNamesShownRiverFirst();
+    void legendClearOfTheRiver_data();
+    void legendClearOfTheRiver();
     void mapTakesMostOfTheWidth();
     void worldFramedByKeyAndButton();
     void wrongTickHatched_data();
@@ -232,6 +234,47 @@ void TestMapShipped::sharedLineNamesShownRiverFirst()
     QCOMPARE(View()->NameAt(pointed()), system + QStringLiteral(", with the ") + part);
     QTest::mouseClick(View(), Qt::LeftButton, {}, pointed());
     QCOMPARE(View()->ShownRiver(), &View()->Rivers().at(system.toStdString()));
+}
+
+void TestMapShipped::legendClearOfTheRiver_data()
+{
+    QTest::addColumn<QString>("river");
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<QStringList>("missed");
+    QTest::newRow("the Mackenzie, the world framed") << "Mackenzie" << QStringList{"Australia", "New Zealand"}
+                                                     << QStringList();
+    QTest::newRow("the Amazon, a country missed") << "Amazon" << QStringList() << QStringList{"Peru"};
+    QTest::newRow("the Danube, a small country ticked") << "Danube" << QStringList{"Liechtenstein"} << QStringList();
+}
+
+void TestMapShipped::legendClearOfTheRiver()
+{
+    QFETCH(QString, river);
+    QFETCH(QStringList, wrong);
+    QFETCH(QStringList, missed);
+    TCountryAnswer answer;
+    for (const QString &country : wrong)
+        answer.WronglyTicked.push_back(country.toStdString());
+    for (const QString &country : missed)
+        answer.Missed.push_back(country.toStdString());
+    Show(river.toStdString(), answer);
+    // At 950 x 270 the map is as small as it was designed before, the world's top left corner
+    // over the Mackenzie.
+    for (const QSize &size : {QSize(1280, 480), QSize(1138, 270), QSize(950, 270), QSize(900, 600)}) {
+        Map->resize(size);
+        QTRY_VERIFY(Map->size() == size);
+        const std::optional<QRectF> legend = View()->LegendArea();
+        QVERIFY(legend);
+        // The course and the mouth, as drawn, lie outside it.
+        const TRiverPath &path = *View()->ShownRiver();
+        for (int i = 0; i < path.Course.elementCount(); ++i) {
+            const QPointF point = View()->Transform().map(QPointF(path.Course.elementAt(i).x, path.Course.elementAt(i).y));
+            QVERIFY2(!legend->contains(point), qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+        }
+        QVERIFY(path.Mouth);
+        QVERIFY(!legend->contains(View()->Transform().map(*path.Mouth)));
+    }
+    Map->resize(1280, 480);
 }
 
 void TestMapShipped::mapTakesMostOfTheWidth()

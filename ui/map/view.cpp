@@ -191,23 +191,36 @@ void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &c
         DrawShapes(painter, country->Shapes, visible, coarse);
 }
 
-// A small key to the shading of the learner's answer, in the corner where it covers least of the
-// countries it explains.
-void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QSizeF &widget,
-                 const std::vector<QRectF> &explained)
+const QString LegendRows[] = {QStringLiteral("In the basin"), QStringLiteral("Ticked, not in the basin"),
+                              QStringLiteral("Missed")};
+
+int LegendLine(const QFontMetrics &metrics)
+{
+    return metrics.height() + 4;
+}
+
+int LegendTextWidth(const QFontMetrics &metrics)
+{
+    int width = 0;
+    for (const QString &row : LegendRows)
+        width = std::max(width, metrics.horizontalAdvance(row));
+    return width;
+}
+
+// The size of the key to the shading of the learner's answer, in the font.
+QSizeF LegendSize(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    const QString rows[] = {QStringLiteral("In the basin"), QStringLiteral("Ticked, not in the basin"),
-                            QStringLiteral("Missed")};
-    const int line = metrics.height() + 4;
+    return QSizeF(LegendTextWidth(metrics) + metrics.height() - 2 + 16, 3 * LegendLine(metrics) + 6);
+}
+
+// The key to the shading of the learner's answer, in the box.
+void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QRectF &box)
+{
+    const QFontMetrics metrics(font);
+    const int line = LegendLine(metrics);
     const int swatch = metrics.height() - 2;
-    int width = 0;
-    for (const QString &row : rows)
-        width = std::max(width, metrics.horizontalAdvance(row));
-    const QSizeF size(width + swatch + 16, 3 * line + 6);
-    // A country ticked wrongly is framed beside the river, often in a corner: the legend keeps
-    // clear of it.
-    const QRectF box(LeastCoveringCorner(size, widget, explained), size);
+    const int width = LegendTextWidth(metrics);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.LegendBack);
     painter.drawRoundedRect(box, 3, 3);
@@ -230,7 +243,7 @@ void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colour
         }
         painter.setPen(colours.LegendText);
         painter.drawText(QRectF(square.right() + 6, square.top() - 2, width + 4, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         rows[i]);
+                         LegendRows[i]);
     }
 }
 
@@ -330,10 +343,7 @@ void TMapView::Frame(TFraming framing)
         }
         Framed = FrameView(anchor, parts);
     }
-    if (framing == TFraming::Frame)
-        SetView(Framed);
-    else
-        update();
+    SetView(framing == TFraming::Frame ? Framed : Shown);
 }
 
 QRectF TMapView::Framing() const
@@ -344,8 +354,51 @@ QRectF TMapView::Framing() const
 void TMapView::SetView(const QRectF &view)
 {
     Shown = CentredOnWorld(view, size());
-    PlaneToWidget = ViewTransform(Shown, size());
+    Place();
     update();
+}
+
+void TMapView::Place()
+{
+    PlaneToWidget = ViewTransform(Shown, size());
+    Legend.reset();
+    LegendAside = false;
+    if (Wrong.empty() && Missed.empty())
+        return;
+    // The legend keeps clear of the river's course and mouth, then of its basin, then of what
+    // it explains: the countries ticked wrongly and missed.
+    std::vector<QPointF> river;
+    if (River) {
+        for (int i = 0; i < River->Course.elementCount(); ++i) {
+            const QPainterPath::Element element = River->Course.elementAt(i);
+            river.push_back(PlaneToWidget.map(QPointF(element.x, element.y)));
+        }
+        for (const std::optional<QPointF> &end : {River->Mouth, River->Source}) {
+            if (end)
+                river.push_back(PlaneToWidget.map(*end));
+        }
+    }
+    const auto bounds = [this](const std::vector<const TCountryPath *> &countries, std::vector<QRectF> &rects) {
+        for (const TCountryPath *country : countries) {
+            for (const TFilledShape &shape : country->Shapes)
+                rects.push_back(PlaneToWidget.mapRect(shape.Bounds));
+        }
+    };
+    std::vector<QRectF> basin, explained;
+    bounds(Basin, basin);
+    bounds(Wrong, explained);
+    bounds(Missed, explained);
+    const QSizeF box = LegendSize(font());
+    if (const std::optional<QPointF> corner = LegendCorner(box, size(), river, basin, explained)) {
+        Legend = QRectF(*corner, box);
+        return;
+    }
+    // No corner is free of the river: the drawing moves over for the legend beside it.
+    const double aside = box.width() + 4;
+    PlaneToWidget = ViewTransform(Shown, QSizeF(std::max(1.0, width() - aside), height())) *
+                    QTransform::fromTranslate(aside, 0);
+    Legend = QRectF(QPointF(2, 2), box);
+    LegendAside = true;
 }
 
 void TMapView::Changed()
@@ -357,7 +410,7 @@ void TMapView::Changed()
 void TMapView::resizeEvent(QResizeEvent *event)
 {
     Shown = CentredOnWorld(Shown, size());
-    PlaneToWidget = ViewTransform(Shown, size());
+    Place();
     CacheValid = false;
     QWidget::resizeEvent(event);
 }
@@ -498,16 +551,12 @@ void TMapView::paintEvent(QPaintEvent *)
     const TMapColours colours = MapColours(palette());
     QPainter painter(this);
     painter.drawPixmap(0, 0, Cache);
-    if (!Wrong.empty() || !Missed.empty()) {
-        // What the legend explains, on the widget: the countries ticked wrongly and missed.
-        std::vector<QRectF> explained;
-        for (const auto *countries : {&Wrong, &Missed}) {
-            for (const TCountryPath *country : *countries) {
-                for (const TFilledShape &shape : country->Shapes)
-                    explained.push_back(PlaneToWidget.mapRect(shape.Bounds));
-            }
+    if (Legend) {
+        if (LegendAside) {
+            // Beside the drawing, which moved over for it.
+            painter.fillRect(QRectF(0, 0, Legend->right() + 2, height()), palette().color(QPalette::Window));
         }
-        PaintLegend(painter, font(), colours, size(), explained);
+        PaintLegend(painter, font(), colours, *Legend);
     }
 }
 

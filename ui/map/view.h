@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     void SetView(const QRectF &view);
     /// From the map's plane to the widget, for the view at the widget's size.
     const QTransform &Transform() const { return PlaneToWidget; }
+    /// Where the key to the learner's answer stands on the widget, when there is an answer to
+    /// explain.
+    const std::optional<QRectF> &LegendArea() const { return Legend; }
     /// The name pointing there tells: a nameable river's line near it, else the country; "" for
     /// none.
     QString NameAt(const QPoint &point) const;
@@ -91,6 +95,8 @@ protected:
 private:
     /// Finds the scene's paths and frames them, or keeps the view.
     void Frame(TFraming framing = TFraming::Frame);
+    /// The transform for the view and the legend's place beside what it must not cover.
+    void Place();
     void Changed();
     void PaintMap(QPainter &painter) const;
     /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
@@ -109,6 +115,9 @@ private:
     QRectF Framed;
     QRectF Shown;
     QTransform PlaneToWidget;
+    std::optional<QRectF> Legend;
+    /// Whether the legend stands beside the drawing, no corner of it being free of the river.
+    bool LegendAside = false;
     /// The map as last painted, for the view and the scene it was painted with at the widget's
     /// size and pixel ratio: showing the same again paints nothing new.
     QPixmap Cache;
