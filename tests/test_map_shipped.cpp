@@ -325,8 +325,13 @@ void TestMapShipped::wrongTickHatched_data()
     QTest::addColumn<QString>("river");
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<QPointF>("inside");
-    QTest::newRow("French Guiana for the Amazon") << "Amazon" << "French Guiana" << QPointF(-53.2, 3.9);
-    QTest::newRow("Australia for the Mackenzie") << "Mackenzie" << "Australia" << QPointF(134, -24);
+    QTest::addColumn<bool>("world");
+    QTest::newRow("French Guiana for the Amazon") << "Amazon" << "French Guiana" << QPointF(-53.2, 3.9) << false;
+    QTest::newRow("Australia for the Mackenzie") << "Mackenzie" << "Australia" << QPointF(134, -24) << false;
+    // A few pixels at the Danube's scale, none at the world's: marked by a ring of its own.
+    QTest::newRow("Liechtenstein for the Danube") << "Danube" << "Liechtenstein" << QPointF(9.55, 47.15) << false;
+    QTest::newRow("Liechtenstein for the Danube, the whole world")
+        << "Danube" << "Liechtenstein" << QPointF(9.55, 47.15) << true;
 }
 
 void TestMapShipped::wrongTickHatched()
@@ -334,7 +339,10 @@ void TestMapShipped::wrongTickHatched()
     QFETCH(QString, river);
     QFETCH(QString, ticked);
     QFETCH(QPointF, inside);
+    QFETCH(bool, world);
     Show(river.toStdString(), {{ticked.toStdString()}, {}});
+    if (world)
+        View()->FrameWorld();
     const QImage after = MapImage();
     const QRectF answered = View()->View();
     Show(river.toStdString());

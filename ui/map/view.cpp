@@ -183,6 +183,64 @@ constexpr double ArrowStep = 0.125;
 // How near a line, in pixels, pointing still names its river.
 constexpr double PointingReach = 5;
 
+// How small, in pixels, a country's largest part may show before a mark stands for it, and the
+// radius of that mark: both in the widget's pixels at every zoom.
+constexpr double SmallestSeen = 6;
+constexpr double MarkRadius = 8;
+
+// Where the countries too small to see with the transform are marked: the middle of each one's
+// largest part, on the widget.
+std::vector<QPointF> SmallCountryMarks(const std::vector<const TCountryPath *> &countries, const QTransform &transform)
+{
+    std::vector<QPointF> marks;
+    for (const TCountryPath *country : countries) {
+        const auto largest = std::max_element(
+            country->Shapes.begin(), country->Shapes.end(),
+            [](const TFilledShape &a, const TFilledShape &b) { return Area(a.Bounds) < Area(b.Bounds); });
+        if (largest == country->Shapes.end())
+            continue;
+        const QRectF shown = transform.mapRect(largest->Bounds);
+        if (shown.width() < SmallestSeen && shown.height() < SmallestSeen)
+            marks.push_back(shown.center());
+    }
+    return marks;
+}
+
+void DrawMarks(QPainter &painter, const std::vector<QPointF> &marks)
+{
+    for (const QPointF &mark : marks)
+        painter.drawEllipse(mark, MarkRadius, MarkRadius);
+}
+
+void PaintSmallCountryMarks(QPainter &painter, const TMapColours &colours, const QTransform &planeToWidget,
+                            const std::vector<const TCountryPath *> &basinCountries,
+                            const std::vector<const TCountryPath *> &wrongCountries,
+                            const std::vector<const TCountryPath *> &missedCountries)
+{
+    // A country of the answer a pixel or two across, or none, would be named and not seen: a
+    // ring of a fixed size in its shading stands for it.
+    const std::vector<QPointF> basin = SmallCountryMarks(basinCountries, planeToWidget);
+    const std::vector<QPointF> wrong = SmallCountryMarks(wrongCountries, planeToWidget);
+    const std::vector<QPointF> missed = SmallCountryMarks(missedCountries, planeToWidget);
+    if (basin.empty() && wrong.empty() && missed.empty())
+        return;
+    painter.save();
+    painter.resetTransform();
+    painter.setPen(QPen(colours.Border, 1.5));
+    painter.setBrush(colours.Basin);
+    DrawMarks(painter, basin);
+    painter.setBrush(colours.Wrong);
+    DrawMarks(painter, wrong);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(colours.WrongHatch, Qt::BDiagPattern));
+    DrawMarks(painter, wrong);
+    QPen dashed(colours.Missed, 2.5, Qt::DashLine);
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    DrawMarks(painter, missed);
+    painter.restore();
+}
+
 // The countries' shapes, filled or outlined as the painter's brush and pen say.
 void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &countries, const QRectF &visible,
                   bool coarse)
@@ -612,6 +670,7 @@ void TMapView::PaintMap(QPainter &painter) const
         painter.setPen(missed);
         DrawCountries(painter, Missed, visible, coarse);
     }
+    PaintSmallCountryMarks(painter, colours, PlaneToWidget, Basin, Wrong, Missed);
     if (IntoRiver) {
         QPen into = CosmeticPen(colours.Into, 2, ratio);
         into.setStyle(Qt::DashLine);
