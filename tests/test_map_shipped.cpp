@@ -362,6 +362,15 @@ void TestMapShipped::wrongTickHatched()
         }
     }
     QVERIFY2(ContrastRatio(darkest, lightest) > 2, "not hatched");
+    // Shaded over more than a few pixels: most of those around the place changed.
+    int changed = 0, around = 0;
+    for (int dx = -5; dx <= 5; ++dx) {
+        for (int dy = -5; dy <= 5; ++dy) {
+            ++around;
+            changed += after.pixelColor(middle + QPoint(dx, dy)) != before.pixelColor(middle + QPoint(dx, dy));
+        }
+    }
+    QVERIFY2(changed > around * 2 / 3, qPrintable(QStringLiteral("%1 of %2 pixels changed").arg(changed).arg(around)));
     QVERIFY(ContrastRatio(lightest, land) > 1.2 || ContrastRatio(darkest, land) > 1.2);
 }
 
