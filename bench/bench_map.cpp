@@ -77,10 +77,23 @@ bool LoadShipped(benchmark::State &state, TRivers &rivers, TAllContinentData &co
 
 TRiverScene SceneOf(const TRiver &river)
 {
-    return TRiverScene{river.Name, river.Countries, {}, {}, {}};
+    return TRiverScene{river.Name, river.Countries, {}, {}, {}, {}};
 }
 
-void BM_MapRiverRedraw(benchmark::State &state)
+/// The river's scene with the rivers of the list flowing into it, as the map shows it outside a
+/// quiz.
+TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view)
+{
+    TRiverScene scene = SceneOf(river);
+    if (const auto path = view.Rivers().find(river.Name); path != view.Rivers().end()) {
+        for (const TRouteTributary &tributary : path->second.Route.Tributaries)
+            scene.Tributaries.push_back(tributary.Name);
+    }
+    return scene;
+}
+
+/// Shows one river of the shipped list after another, each scene made so, and paints it.
+void RiverRedraws(benchmark::State &state, TRiverScene (*sceneOf)(const TRiver &, const TMapView &))
 {
     TRivers rivers;
     TAllContinentData continents;
@@ -91,13 +104,24 @@ void BM_MapRiverRedraw(benchmark::State &state)
         return;
     std::size_t next = 0;
     for (auto _ : state) {
-        const TRiver &river = rivers[next++ % rivers.size()];
-        view.ShowRiver(SceneOf(river));
+        view.ShowRiver(sceneOf(rivers[next++ % rivers.size()], view));
         view.repaint();
     }
     state.counters["rivers"] = static_cast<double>(rivers.size());
 }
+
+void BM_MapRiverRedraw(benchmark::State &state)
+{
+    RiverRedraws(state, [](const TRiver &river, const TMapView &) { return SceneOf(river); });
+}
 BENCHMARK(BM_MapRiverRedraw)->Unit(benchmark::kMillisecond);
+
+// Each river with the rivers of the list flowing into it.
+void BM_MapRiverSystemRedraw(benchmark::State &state)
+{
+    RiverRedraws(state, SystemSceneOf);
+}
+BENCHMARK(BM_MapRiverSystemRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_MapWorldRedraw(benchmark::State &state)
 {

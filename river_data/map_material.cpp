@@ -80,10 +80,10 @@ private:
             SetUnsourced(ParseName(rest, "reason"));
         else if (keyword == "short")
             AddShortfall(rest);
-        else
+        else if (!ParseRouteRecord(keyword, rest, restAt))
             Fail("unknown record \"" + std::string(keyword) +
-                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, unsourced, mouth or "
-                 "no-course)");
+                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, unsourced, "
+                 "mouth, no-course, through, border, city, into or tributary)");
     }
 
     std::string ParseName(std::string_view rest, const char *what) const
@@ -203,6 +203,52 @@ private:
         if (!river.GapReason.empty())
             Fail("a second gap");
         river.GapReason = std::move(reason);
+    }
+
+    /// A record of the river's route; false when the keyword names none.
+    bool ParseRouteRecord(std::string_view keyword, std::string_view rest, std::size_t restAt)
+    {
+        TRiverRoute *route = nullptr;
+        const auto current = [&](const char *record, bool needsCourse) {
+            const std::string named = std::string(record) + " record";
+            TMapRiver &river = CurrentRiver(named.c_str());
+            if (needsCourse && river.Course.empty())
+                Fail("a " + named + " before the river's course");
+            route = &river.Route;
+        };
+        const int line = Reader.LineNumber();
+        if (keyword == "through") {
+            current("through", true);
+            route->Stretches.push_back({ParseName(rest, "country"), std::string(), line});
+        } else if (keyword == "border") {
+            current("border", true);
+            std::optional<TRouteStretch> stretch = ParseBorder(rest);
+            if (!stretch)
+                Fail("a border record is \"COUNTRY" + std::string(BorderSeparator) + "COUNTRY\", two different countries");
+            stretch->Line = line;
+            route->Stretches.push_back(std::move(*stretch));
+        } else if (keyword == "city") {
+            current("city", true);
+            const std::size_t space = rest.find(' ');
+            if (space == std::string_view::npos)
+                Fail("a city record is \"LON,LAT NAME\"");
+            const TGeoPoint point = ParsePoint(restAt, restAt + space);
+            route->Cities.push_back({ParseName(rest.substr(space + 1), "city's name"), point.Lon, point.Lat, line});
+        } else if (keyword == "into") {
+            current("into", false);
+            if (route->Into)
+                Fail("a second into record");
+            route->Into = ParseRouteEnd(rest);
+            if (!route->Into)
+                Fail("an into record is \"sea NAME\", \"lake NAME\", \"wetland NAME\" or \"river NAME\"");
+            route->Into->Line = line;
+        } else if (keyword == "tributary") {
+            current("tributary", false);
+            route->Tributaries.push_back({ParseName(rest, "tributary"), line});
+        } else {
+            return false;
+        }
+        return true;
     }
 
     TGeoLine ParseRing(std::size_t at) { return ParsePoints(at, 3); }

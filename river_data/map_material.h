@@ -1,5 +1,7 @@
 #pragma once
 
+#include "river_data/river_route.h"
+
 #include <atomic>
 #include <optional>
 #include <string>
@@ -60,6 +62,7 @@ struct TMapRiver {
     std::optional<TGeoPoint> Outlet;
     int OutletLine = 0;            ///< the line of the outlet record, when there is one
     std::string UnsourcedReason;   ///< why it has no source and outlet; empty when it has them
+    TRiverRoute Route;             ///< its route in words, as far as the map knows it
 };
 
 /// What the map's line of a river lacks: the reach at either end that Natural Earth has no line

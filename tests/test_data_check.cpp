@@ -631,6 +631,68 @@ void TestDataCheck::findings_data()
         << TLineEdits() << TFileEdits{{"map.txt", "\xEF\xBB\xBF" + ValidMap()}} << 1 << 1
         << QByteArrayList{map + ":1: the file starts with a UTF-8 byte-order mark, which no record of the map "
                                 "begins with; save the file without it"};
+    // The route of River 001, whose basin is made Land AS1 (30-34° E) and Land AS2 (35-39° E) here;
+    // its course runs east along 2° N from one into the other to its mouth, its records from line 65 on.
+    const TLineEdits twoLands{{0, Line(RiverName(0), KmAt(0), MilesOf(KmAt(0)), "500000", "1000", "Sea AS1", "AS",
+                                      "Land AS1, Land AS2")}};
+    const auto route = [](const QByteArray &records) {
+        return TFileEdits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\nmouth 37,2\n" + records)}};
+    };
+    QTest::newRow("a route that follows its course")
+        << twoLands
+        << route("through Land AS1\nthrough Land AS2\ncity 32,2.05 Alpha\ncity 36,2 Beta\ninto sea Sea AS1\n") << 0 << 1
+        << QByteArrayList{valid};
+    QTest::newRow("a route through a country outside the basin")
+        << twoLands << route("through Land AS1\nborder Land AS2; Land AS3\n") << 1 << 1
+        << QByteArrayList{map + ":66: the route of \"River 001\" names \"Land AS3\", which is not among its basin "
+                                "countries (Land AS1, Land AS2)"};
+    QTest::newRow("countries out of the course's order")
+        << twoLands << route("through Land AS2\nthrough Land AS1\n") << 1 << 1
+        << QByteArrayList{map + ":66: the course of \"River 001\" does not come within 10 km of \"Land AS1\" after "
+                                "\"Land AS2\": the stretches do not follow the course"};
+    QTest::newRow("a country the course does not reach")
+        << twoLands << route("through Land AS1\nborder Land AS1; Land AS2\n") << 1 << 1
+        << QByteArrayList{map + ":66: the course of \"River 001\" does not come within 10 km of the border of "
+                                "\"Land AS1\" and \"Land AS2\" after \"Land AS1\": the stretches do not follow the course"};
+    QTest::newRow("a city 18 km from the course")
+        << twoLands << route("city 32,2.16 Far\n") << 1 << 1
+        << QByteArrayList{map + ":65: the city \"Far\" lies 17.8 km from the course of \"River 001\", farther than 10 km"};
+    QTest::newRow("cities out of the course's order")
+        << twoLands << route("city 36,2 Beta\ncity 32,2.05 Alpha\ncity 36.5,2 Gamma\n") << 1 << 1
+        << QByteArrayList{map + ":66: the city \"Alpha\" lies 111 km along the course of \"River 001\", before \"Beta\" "
+                                "(556 km) named before it: the cities do not follow the course"};
+    QTest::newRow("an end in a river that is not the outflow")
+        << twoLands << route("into river River 002\n") << 1 << 1
+        << QByteArrayList{map + ":65: the route of \"River 001\" ends in the river \"River 002\", but its outflow in "
+                                "./data/rivers.txt is \"Sea AS1\""};
+    QTest::newRow("a tributary that flows elsewhere")
+        << twoLands << route("tributary River 002\n") << 1 << 1
+        << QByteArrayList{map + ":65: the tributary \"River 002\" of \"River 001\" flows into \"Sea AS1\" by "
+                                "./data/rivers.txt"};
+    // River 002 and River 003 flow into River 001, joining 111 and 556 km along it.
+    TLineEdits tributaries = twoLands;
+    for (const int position : {1, 2})
+        tributaries.insert(position, Line(RiverName(position), KmAt(position), MilesOf(KmAt(position)), "500000", "1000",
+                                          "River 001", "AS", "Land AS1"));
+    const auto joining = [](const QByteArray &records) {
+        TFileEdits edits{{"map.txt", MapWithFirstCourse("course 31,2 37,2\nmouth 37,2\n" + records)
+                                         .replace("river River 002\nno-course not drawn here\n",
+                                                  "river River 002\nno-course not drawn here\nmouth 32,2.1\n")
+                                         .replace("river River 003\nno-course not drawn here\n",
+                                                  "river River 003\nno-course not drawn here\nmouth 36,1.9\n")}};
+        edits.insert("outflow_AS.txt", Entries("Sea ", "AS", 10) + "River 001\n");
+        return edits;
+    };
+    QTest::newRow("tributaries in the course's order")
+        << tributaries << joining("tributary River 002\ntributary River 003\n") << 0 << 1 << QByteArrayList{valid};
+    QTest::newRow("tributaries out of the course's order")
+        << tributaries << joining("tributary River 003\ntributary River 002\n") << 1 << 1
+        << QByteArrayList{map + ":66: the tributary \"River 002\" joins 111 km along the course of \"River 001\", before "
+                                "\"River 003\" (556 km) named before it: the tributaries do not follow the course"};
+    QTest::newRow("a tributary of the list not named")
+        << tributaries << joining("tributary River 003\n") << 1 << 1
+        << QByteArrayList{map + ":62: the route of \"River 001\" does not name \"River 002\", which flows into it by "
+                                "./data/rivers.txt"};
     QTest::newRow("a map that does not read")
         << TLineEdits() << TFileEdits{{"map.txt", MapWithFirstCourse("course 31,1 32,north\n")}} << 1 << 1
         << QByteArrayList{map + ":63: \"north\" is not a latitude in degrees"};

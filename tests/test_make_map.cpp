@@ -8,19 +8,24 @@
 
 #include <algorithm>
 
-// The map generator run on a tiny Natural Earth (tests/data/make_map): land and one country over
-// 0-30° E, 40-50° N, and four river lines, Main to its mouth at 20,45, Upper ending 4 km from
-// Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north. Main rises at
-// Upper's start. Each row writes the course table. Westland has a second part, a square at
-// 40-44° E, 0-4° N; a second country, "Sm. Is.", is a square at 50-54° E, 10-14° N.
+// The map generator run on a tiny Natural Earth (tests/data/make_map): land over 0-30° E, 40-50° N
+// with Westland west of 15° E, Eastland east of it north of 45° N and Southland south of that; four
+// river lines, Main along 45° N to its mouth at 20,45 beside the Black Sea, Upper ending 4 km from
+// Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north; Main rises at
+// Upper's start. Four places: the capital Smallcap 6 km from Main, Midtown on it, Bigtown 9 km and
+// Fartown 18 km from it. Each row writes the course table.
+// Westland has a second part, a square at 40-44° E, 0-4° N; a fourth country, "Sm. Is.", is a
+// square at 50-54° E, 10-14° N.
 
 namespace {
 
 const QString Fixture = QStringLiteral(ORVANA1_TEST_DATA "/make_map");
 
-/// Runs the generator in the folder, with the fixture's tables but this course table row, and
-/// these aliases when given.
+/// Runs the generator in the folder, with the fixture's tables but this course table row, these
+/// route table rows and these aliases when given, and the fixture's river list with Main's
+/// outflow replaced.
 TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QString &output,
+                  const QByteArray &routes = QByteArray(), const QByteArray &outflow = "Black Sea",
                   const QByteArray &aliases = QByteArray())
 {
     QDir(folder.path()).mkpath("tables");
@@ -31,8 +36,15 @@ TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QStr
         WriteFile(folder.filePath("tables/country_aliases.txt"), aliases);
     }
     WriteFile(folder.filePath("tables/river_courses.txt"), row + "\n");
-    return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP),
-                      {Fixture + "/natural_earth", "tables", Fixture + "/rivers.txt", output}, folder.path());
+    WriteFile(folder.filePath("tables/river_routes.txt"), routes);
+    QFile rivers(Fixture + "/rivers.txt");
+    if (!rivers.open(QIODevice::ReadOnly))
+        return {};
+    // The outflow column is 20 characters wide.
+    WriteFile(folder.filePath("rivers.txt"),
+              rivers.readAll().replace("Black Sea           ", outflow.leftJustified(20, ' ')));
+    return RunProgram(QStringLiteral(ORVANA1_MAKE_MAP), {Fixture + "/natural_earth", "tables", "rivers.txt", output},
+                      folder.path());
 }
 
 /// Runs the generator's listing of the fixture's lines near the point.
@@ -70,6 +82,8 @@ private slots:
     void writeError();
     void countries_data();
     void countries();
+    void routes_data();
+    void routes();
 };
 
 void TestMakeMap::freeEnds_data()
@@ -201,21 +215,27 @@ void TestMakeMap::countries_data()
     QTest::addColumn<QByteArray>("aliases");
     QTest::addColumn<QByteArray>("error");
     QTest::addColumn<QByteArrayList>("written");
-    const QByteArray westland = "ring 0,40 30,40 30,50 0,50";
+    const QByteArrayList eastland = {"country Eastland", "ring 15,45 30,45 30,50 15,50"};
+    const QByteArrayList southland = {"country Southland", "ring 15,40 30,40 30,45 15,45"};
+    const QByteArray westland = "ring 0,40 15,40 15,50 0,50";
     const QByteArray overseas = "ring 40,0 44,0 44,4 40,4";
     const QByteArray islands = "ring 50,10 54,10 54,14 50,14";
     QTest::newRow("no alias: an abbreviated name written in full")
         << QByteArray("# none\n") << QByteArray()
-        << QByteArrayList{"country Small Islands", islands, "country Westland", westland, overseas};
+        << eastland + QByteArrayList{"country Small Islands", islands} + southland +
+               QByteArrayList{"country Westland", westland, overseas};
     QTest::newRow("an alias of the abbreviated name")
         << QByteArray("Isles | Sm. Is.\n") << QByteArray()
-        << QByteArrayList{"country Isles", islands, "country Westland", westland, overseas};
+        << eastland + QByteArrayList{"country Isles", islands} + southland +
+               QByteArrayList{"country Westland", westland, overseas};
     QTest::newRow("a part a country of its own")
         << QByteArray("Overseas | Westland | 39,-1 45,5\n") << QByteArray()
-        << QByteArrayList{"country Overseas", overseas, "country Small Islands", islands, "country Westland", westland};
+        << eastland + QByteArrayList{"country Overseas", overseas, "country Small Islands", islands} + southland +
+               QByteArrayList{"country Westland", westland};
     QTest::newRow("a part and the country renamed")
         << QByteArray("Overseas | Westland | 39,-1 45,5\nWest | Westland\n") << QByteArray()
-        << QByteArrayList{"country Overseas", overseas, "country Small Islands", islands, "country West", westland};
+        << eastland + QByteArrayList{"country Overseas", overseas, "country Small Islands", islands} + southland +
+               QByteArrayList{"country West", westland};
     QTest::newRow("corners around no ring")
         << QByteArray("Overseas | Westland | 39,-1 43,5\n")
         << QByteArray("orvana1-make-map: country_aliases.txt, line 1: no ring of \"Westland\" lies within the corners "
@@ -234,11 +254,72 @@ void TestMakeMap::countries()
     QFETCH(QByteArray, error);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const TRun run = RunGenerator(folder, "Main | c 1 Main; left: c 2 Upper: a tributary", "map.txt", aliases);
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; c 2 Upper | 20,45", "map.txt", {}, "Black Sea", aliases);
     QCOMPARE(run.Errors, error);
     QCOMPARE(run.ExitCode, error.isEmpty() ? 0 : 1);
     if (error.isEmpty())
         QTEST(RecordsOf(folder.filePath("map.txt"), {"country ", "ring "}), "written");
+}
+
+void TestMakeMap::routes_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QByteArray>("outflow");
+    QTest::addColumn<QByteArrayList>("errors");
+    QTest::addColumn<QByteArrayList>("route");
+    const QByteArray place = "orvana1-make-map: tables/river_routes.txt";
+    const QByteArray open = "orvana1-make-map: the route table leaves open or decides in vain: 1";
+    const QByteArrayList derived = {"through Westland", "border Eastland; Southland", "city 12,45.05 Smallcap",
+                                    "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Black Sea"};
+    QTest::newRow("derived: the capital, the cities within 10 km in order, the sea's name in single blanks")
+        << QByteArray() << QByteArray("Black Sea") << QByteArrayList() << derived;
+    QTest::newRow("a city left out")
+        << QByteArray("Main | not Midtown: a made-up reason\n") << QByteArray("Black Sea") << QByteArrayList()
+        << QByteArrayList{"through Westland", "border Eastland; Southland", "city 12,45.05 Smallcap",
+                          "city 18,44.92 Bigtown", "into sea Black Sea"};
+    QTest::newRow("a country left out: the border's other side stays")
+        << QByteArray("Main | without Southland: a made-up reason\n") << QByteArray("Black Sea") << QByteArrayList()
+        << QByteArrayList{"through Westland", "through Eastland", "city 12,45.05 Smallcap", "city 16,45 Midtown",
+                          "city 18,44.92 Bigtown", "into sea Black Sea"};
+    QTest::newRow("an outflow of another name, undecided")
+        << QByteArray() << QByteArray("Euxine Sea")
+        << QByteArrayList{place + ": Main: its mouth lies in sea Black Sea by the layers, the river list says "
+                                  "\"Euxine Sea\"; a row \"Main | into sea|lake|wetland|river NAME: REASON\" decides",
+                          open}
+        << QByteArrayList();
+    QTest::newRow("an outflow of another name, decided")
+        << QByteArray("Main | into sea Euxine Sea: a made-up reason\n") << QByteArray("Euxine Sea")
+        << QByteArrayList()
+        << QByteArrayList{"through Westland", "border Eastland; Southland", "city 12,45.05 Smallcap",
+                          "city 16,45 Midtown", "city 18,44.92 Bigtown", "into sea Euxine Sea"};
+    QTest::newRow("a city too far to leave out")
+        << QByteArray("Main | not Fartown: a made-up reason\n") << QByteArray("Black Sea")
+        << QByteArrayList{place + ", line 1: no place named \"Fartown\" lies within 10 km of the course of Main", open}
+        << QByteArrayList();
+    QTest::newRow("a country the route does not pass")
+        << QByteArray("Main | without Farland: a made-up reason\n") << QByteArray("Black Sea")
+        << QByteArrayList{place + ", line 1: the route of Main has no stretch in \"Farland\"", open}
+        << QByteArrayList();
+    QTest::newRow("a river not in the list")
+        << QByteArray("Other | not Midtown: a made-up reason\n") << QByteArray("Black Sea")
+        << QByteArrayList{place + ", line 1: river \"Other\" is not in the river list", open}
+        << QByteArrayList();
+}
+
+void TestMakeMap::routes()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QByteArray, outflow);
+    QFETCH(QByteArrayList, errors);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; c 2 Upper | 20,45", "map.txt", table, outflow);
+    QByteArrayList written = run.Errors.split('\n');
+    written.removeAll(QByteArray());
+    QCOMPARE(written, errors);
+    QCOMPARE(run.ExitCode, errors.isEmpty() ? 0 : 1);
+    if (run.ExitCode == 0)
+        QTEST(RecordsOf(folder.filePath("map.txt"), {"through ", "border ", "city ", "into ", "tributary "}), "route");
 }
 
 QTEST_APPLESS_MAIN(TestMakeMap)

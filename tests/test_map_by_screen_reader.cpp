@@ -22,7 +22,8 @@ const QString QuizFolder = QStringLiteral(ORVANA1_TEST_DATA "/map_quiz");
 // The facts of the fixture's rivers, as its rivers.txt gives them.
 const QString DeltaFacts = QStringLiteral(
     "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, outflow Alpha, "
-    "continent Europe.\nBasin countries: Westland.\n\nIt flows into the Alpha, drawn dashed.");
+    "continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta flows past Midford "
+    "into the Alpha.\n\nIt flows into the Alpha, drawn dashed.");
 const QString WorldFirstSentence = QStringLiteral("The world.");
 
 // The child of the interface whose name is the text, searched depth first.

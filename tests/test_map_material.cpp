@@ -73,6 +73,20 @@ void TestMapMaterial::smallMap()
     QCOMPARE(a.Shortfalls[0].Reason, std::string("its headwater is not in the data"));
     QVERIFY(a.Shortfalls[1].End == TShortfall::TEnd::Lower);
     QCOMPARE(a.Shortfalls[1].Km, 15);
+    QCOMPARE(a.Route.Stretches.size(), std::size_t(2));
+    QCOMPARE(a.Route.Stretches[0].Country, std::string("Land One"));
+    QVERIFY(a.Route.Stretches[0].Other.empty());
+    QCOMPARE(a.Route.Stretches[1].Country, std::string("Land One"));
+    QCOMPARE(a.Route.Stretches[1].Other, std::string("Côte Deux"));
+    QCOMPARE(a.Route.Stretches[1].Line, 20);
+    QCOMPARE(a.Route.Cities.size(), std::size_t(2));
+    QCOMPARE(a.Route.Cities[0].Name, std::string("Ville-sur-Eau, Haute"));
+    QCOMPARE(a.Route.Cities[0].Lon, -4.5);
+    QCOMPARE(a.Route.Cities[0].Lat, 0.3);
+    QCOMPARE(a.Route.Cities[1].Name, std::string("Port"));
+    QVERIFY(a.Route.Into && a.Route.Into->Kind == TRouteEnd::TKind::Lake);
+    QCOMPARE(a.Route.Into->Name, std::string("Lac Petit"));
+    QVERIFY(a.Route.Tributaries.empty());
 
     const TMapRiver &b = map.Rivers[1];
     QCOMPARE(b.Name, std::string("Río B"));
@@ -83,6 +97,14 @@ void TestMapMaterial::smallMap()
     QVERIFY(b.GapReason.empty());
     QVERIFY(b.Shortfalls.empty());
     QCOMPARE(b.Source->Lat, -3.5);
+    QVERIFY(b.Route.Stretches.empty() && b.Route.Cities.empty());
+    QVERIFY(b.Route.Into && b.Route.Into->Kind == TRouteEnd::TKind::River);
+    QCOMPARE(b.Route.Into->Name, std::string("River A"));
+    QCOMPARE(b.Route.Into->Line, 28);
+    QCOMPARE(b.Route.Tributaries.size(), std::size_t(2));
+    QCOMPARE(b.Route.Tributaries[0].Name, std::string("Río C"));
+    QCOMPARE(b.Route.Tributaries[1].Name, std::string("River D"));
+    QCOMPARE(b.Route.Tributaries[1].Line, 30);
 }
 
 void TestMapMaterial::badLines_data()
@@ -95,10 +117,12 @@ void TestMapMaterial::badLines_data()
     const QByteArray river = "# a map\nriver R\n";
     QTest::newRow("unknown keyword") << QByteArray("# a map\nislands 1,1 2,2 3,3\n") << 2 << 0
                                      << QByteArray("unknown record \"islands\" (expected land, lake, country, ring, "
-                                                   "river, course, arm, gap, short, source, outlet, unsourced, mouth or no-course)");
+                                                   "river, course, arm, gap, short, source, outlet, unsourced, mouth, "
+                                                   "no-course, through, border, city, into or tributary)");
     QTest::newRow("keyword in capitals") << QByteArray("LAND 1,1 2,2 3,3\n") << 1 << 0
                                          << QByteArray("unknown record \"LAND\" (expected land, lake, country, ring, "
-                                                       "river, course, arm, gap, short, source, outlet, unsourced, mouth or no-course)");
+                                                       "river, course, arm, gap, short, source, outlet, unsourced, mouth, "
+                                                       "no-course, through, border, city, into or tributary)");
     QTest::newRow("a ring of two points")
         << QByteArray("land 1,1 2,2\n") << 1 << 0 << QByteArray("needs at least 3 points, has 2");
     QTest::newRow("a land line without points")
@@ -172,6 +196,34 @@ void TestMapMaterial::badLines_data()
     QTest::newRow("two short records for one end")
         << course + "short lower 5 km: one\nshort lower 7 km: two\n"
         << 5 << 0 << QByteArray("a second short record for the same end");
+    const QByteArray borderForm = "a border record is \"COUNTRY; COUNTRY\", two different countries";
+    const QByteArray intoForm = "an into record is \"sea NAME\", \"lake NAME\", \"wetland NAME\" or \"river NAME\"";
+    QTest::newRow("a through record before the course")
+        << river + "through Chad\ncourse 1,1 2,2\n" << 3 << 0 << QByteArray("a through record before the river's course");
+    QTest::newRow("a city of a river without a course")
+        << river + "no-course none\ncity 1,1 Town\n" << 4 << 0 << QByteArray("a city record before the river's course");
+    QTest::newRow("a through record before any river")
+        << QByteArray("through Chad\n") << 1 << 0 << QByteArray("a through record before any river");
+    QTest::newRow("a through record without its country")
+        << course + "through \n" << 4 << 0 << QByteArray("the country is missing or has blanks around it");
+    QTest::newRow("a border of one country") << course + "border Chad\n" << 4 << 0 << borderForm;
+    QTest::newRow("a border of a country with itself") << course + "border Chad; Chad\n" << 4 << 0 << borderForm;
+    QTest::newRow("a border of three countries") << course + "border Chad; Mali; Niger\n" << 4 << 0 << borderForm;
+    QTest::newRow("a border with a blank before its separator") << course + "border Chad ; Mali\n" << 4 << 0 << borderForm;
+    QTest::newRow("a city without its name")
+        << course + "city 1,1\n" << 4 << 0 << QByteArray("a city record is \"LON,LAT NAME\"");
+    QTest::newRow("a city named with a trailing blank")
+        << course + "city 1,1 Town \n" << 4 << 0 << QByteArray("the city's name is missing or has blanks around it");
+    QTest::newRow("a city beyond 90 north")
+        << course + "city 1,95 Town\n" << 4 << 8 << QByteArray("the latitude 95 lies outside -90…90");
+    QTest::newRow("a city's name before its point")
+        << course + "city Town 1,1\n" << 4 << 6 << QByteArray("a point is \"longitude,latitude\": \"Town\"");
+    QTest::newRow("an into record of no kind") << river + "into Black Sea\n" << 3 << 0 << intoForm;
+    QTest::newRow("an into record without its name") << river + "into sea \n" << 3 << 0 << intoForm;
+    QTest::newRow("a second into record")
+        << river + "into sea North Sea\ninto lake Chad\n" << 4 << 0 << QByteArray("a second into record");
+    QTest::newRow("a tributary without its name")
+        << river + "tributary\n" << 3 << 0 << QByteArray("the tributary is missing or has blanks around it");
     QTest::newRow("a river without a name")
         << QByteArray("river \n") << 1 << 0 << QByteArray("the river is missing or has blanks around it");
     QTest::newRow("a country named with a trailing blank")

@@ -9,6 +9,7 @@
 #include "ui/map/view.h"
 #include "ui/orvana1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -54,16 +55,38 @@ const QString WorldText =
 // The captions of the fixture's rivers, read off its rivers.txt.
 const std::map<QString, QString> Captions = {
     {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
-              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nThe thin lines are its "
-              "delta's arms; its length runs along the thick one."},
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
+              "the Alpha flows through Eastland, past Delta Crossing and Sea Gate into the Black Sea. River of the "
+              "list flowing into it: Delta.\n\nThe thin lines are its delta's arms; its length runs along the thick one."},
     {"Beta", "Beta (course not in the map data)\nLength 2,000\u00A0km, drainage area 250,000\u00A0km², "
-             "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."},
+             "discharge 3,100\u00A0m³/s, outflow North Sea, continent Europe.\nBasin countries: Eastland."
+             "\n\nThe Beta flows into the North Sea."},
     {"Gamma-Wide-Mountains", "Gamma-Wide-Mountains\nLength 1,500\u00A0km, drainage area 120,000\u00A0km², "
                              "discharge unknown, outflow Gulf of Lion, continent Europe.\nBasin countries: Southland."
-                             "\nThe map's line misses the upper 120\u00A0km."},
+                             "\nThe map's line misses the upper 120\u00A0km.\n\nFrom its source in Southland the "
+                             "Gamma-Wide-Mountains flows past Port Wide into the Gulf of Lion."},
     {"Delta", "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, "
-              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nIt flows into the Alpha, drawn dashed."},
+              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta "
+              "flows past Midford into the Alpha.\n\nIt flows into the Alpha, drawn dashed."},
 };
+// The captions of the Alpha and the Delta while the other is not judged: the route names neither
+// the Delta nor the town named after it, nor the Alpha as the river flowed into.
+const std::map<QString, QString> CaptionsAlone = {
+    {"Alpha", "Alpha\nLength 2,850\u00A0km, drainage area 817,000\u00A0km², discharge 6,500\u00A0m³/s, "
+              "outflow Black Sea, continent Europe.\nBasin countries: Westland, Eastland.\n\nFrom its source in Westland "
+              "the Alpha flows through Eastland, past Sea Gate into the Black Sea.\n\nThe thin lines are its delta's "
+              "arms; its length runs along the thick one."},
+    {"Delta", "Delta\nLength 1,200\u00A0km, drainage area 50,000\u00A0km², discharge 400\u00A0m³/s, "
+              "outflow Alpha, continent Europe.\nBasin countries: Westland.\n\nFrom its source in Westland the Delta "
+              "flows past Midford into another river of the list."},
+};
+
+// The caption of a river once the rivers are judged.
+QString CaptionAfter(const QString &river, const QStringList &judged)
+{
+    const QString other = river == "Alpha" ? "Delta" : river == "Delta" ? "Alpha" : QString();
+    return other.isEmpty() || judged.contains(other) ? Captions.at(river) : CaptionsAlone.at(river);
+}
 const QStringList FixtureRivers = {"Alpha", "Beta", "Gamma-Wide-Mountains", "Delta"};
 const QStringList FixtureCountries = {"Westland", "Eastland", "Southland", "Farland"};
 
@@ -177,6 +200,8 @@ private slots:
     void markupShownAsText_data();
     void markupShownAsText();
     void exploresMaterialOutsideQuiz();
+    void routeOfShippedRiver_data();
+    void routeOfShippedRiver();
     void judgedFirstAfterQuiz();
     void neverNamesOpenRiver_data();
     void neverNamesOpenRiver();
@@ -188,6 +213,8 @@ private slots:
     void tooltipNamesRiverOrCountry();
     void clickShowsRiverOutsideQuiz();
     void outflowRiverDrawn();
+    void tributaryDrawnLighter_data();
+    void tributaryDrawnLighter();
     void countryAnswerShaded_data();
     void countryAnswerShaded();
 
@@ -415,7 +442,7 @@ void TestMapWindow::verdictShowsJudgedRiver()
 
     const auto *button = FindNamed<QPushButton>(Window.get(), "btQuestion");
     Click();
-    int judged = 0;
+    QStringList judged;
     while (button->text() == QStringLiteral("Answer")) {
         const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
         QVERIFY(Captions.count(asked));
@@ -423,18 +450,18 @@ void TestMapWindow::verdictShowsJudgedRiver()
         QTest::keyClick(View(), Qt::Key_Minus);
         const QRectF zoomed = view->View();
         Click();
-        ++judged;
+        judged << asked;
         QCOMPARE(view->View(), view->Framing());
         QVERIFY(view->View() != zoomed);
-        QCOMPARE(Caption(), Captions.at(asked));
+        QCOMPARE(Caption(), CaptionAfter(asked, judged));
         QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
-        QCOMPARE(list->count(), judged);
+        QCOMPARE(list->count(), int(judged.size()));
         const bool right = !FindNamed<QLineEdit>(Window.get(), "edEval")->text().startsWith(QStringLiteral("False"));
         QCOMPARE(list->currentItem()->text(), asked + (right ? QStringLiteral(" - right") : QStringLiteral(" - false")));
         if (button->text() == QStringLiteral("Question"))
             Click();
     }
-    QCOMPARE(judged, FixtureRivers.size());
+    QCOMPARE(judged.size(), FixtureRivers.size());
 }
 
 void TestMapWindow::openQuestionKeepsMap()
@@ -523,8 +550,8 @@ void TestMapWindow::practiceRoundListsItsOwn()
         QCOMPARE(list->count(), question < questions - 1 ? question : questions);
         QVERIFY2(list->currentItem()->text().startsWith(asked + QStringLiteral(" - ")),
                  qPrintable(list->currentItem()->text()));
-        // The river flowed into is named only once judged in the round itself.
-        QVERIFY2(Captions.at(asked).startsWith(Caption()), qPrintable(Caption()));
+        // The river flowed into and the tributary are named only once judged in the round itself.
+        QCOMPARE(Caption(), CaptionAfter(asked, QStringList(listed.begin(), listed.end())));
         if (question < questions - 1)
             Click();
     }
@@ -712,7 +739,7 @@ void TestMapWindow::lengthInChosenUnit()
     Trigger("mOptionsMiles");
     QCOMPARE(View()->View(), zoomed);
     QVERIFY2(Caption().contains(QStringLiteral("Length 932\u00A0mi,")), qPrintable(Caption()));
-    QVERIFY2(Caption().endsWith(QStringLiteral("The map's line misses the upper 75\u00A0mi.")), qPrintable(Caption()));
+    QVERIFY2(Caption().contains(QStringLiteral("\nThe map's line misses the upper 75\u00A0mi.\n")), qPrintable(Caption()));
 }
 
 void TestMapWindow::brokenMapFile_data()
@@ -739,7 +766,9 @@ void TestMapWindow::brokenMapFile_data()
         << QStringLiteral("./data/map.txt: the file holds no record of the map");
     QTest::newRow("a river without its entry")
         << QString() << TEdits{{"map.txt", {"river Gamma-Wide-Mountains\ncourse 5,35 15,32\n"
-                                                   "short upper 120 km: no line for its headwaters\nmouth 15,32\n", ""}}}
+                                                   "short upper 120 km: no line for its headwaters\nmouth 15,32\n"
+                                                   "through Southland\ncity 9,33.6 Port Wide\ninto sea Gulf of Lion\n",
+                                            ""}}}
         << QStringLiteral("./data/rivers.txt, line 6: the river \"Gamma-Wide-Mountains\" has no entry in ./data/map.txt");
     QTest::newRow("a basin country without a shape")
         << QString() << TEdits{{"map.txt", {"country Southland\n", "country Southlands\n"}}}
@@ -802,7 +831,7 @@ void TestMapWindow::slowMapLeavesQuizUsable()
     letGo->release();
     QTRY_VERIFY(!Reading());
     QVERIFY(view->isVisible());
-    QCOMPARE(Caption(), Captions.at(asked));
+    QCOMPARE(Caption(), CaptionAfter(asked, {asked}));
     QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
 }
 
@@ -964,6 +993,87 @@ void TestMapWindow::exploresMaterialOutsideQuiz()
     QCOMPARE(list->count(), 0);
     QCOMPARE(FindNamed<QLabel>(Map.get(), "laJudged")->text(), QStringLiteral("Rivers judged:"));
     QCOMPARE(Caption(), WorldText);
+}
+
+void TestMapWindow::routeOfShippedRiver_data()
+{
+    // What atlases and encyclopedias say of each river, in order from its source.
+    QTest::addColumn<QString>("river");
+    QTest::addColumn<QStringList>("countries");
+    QTest::addColumn<QStringList>("cities");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QStringList>("tributaries");
+    QTest::newRow("Danube") << "Danube"
+                            << QStringList{"in Germany", "Austria", "Slovakia", "Hungary", "Croatia and Serbia",
+                                           "Bulgaria and Romania", "Ukraine"}
+                            << QStringList{"Ulm", "Ingolstadt", "Regensburg", "Linz", "Vienna", "Bratislava", "Budapest",
+                                           "Novi Sad", "Belgrade", "Ruse", "Brăila", "Galați"}
+                            << "into the Black Sea." << QStringList();
+    QTest::newRow("Nile") << "Nile" << QStringList{"in Burundi", "Tanzania", "Uganda", "South Sudan", "Sudan", "Egypt"}
+                          << QStringList{"Juba", "Khartoum", "Omdurman", "Aswan", "Luxor", "Asyut", "Cairo"}
+                          << "into the Mediterranean Sea." << QStringList{"Blue Nile"};
+    QTest::newRow("Amazon") << "Amazon" << QStringList{"in Peru", "Colombia", "Brazil"}
+                            << QStringList{"Pucallpa", "Iquitos", "Leticia", "Tefé", "Itacoatiara", "Óbidos", "Santarém"}
+                            << "into the Atlantic Ocean."
+                            << QStringList{"Ucayali", "Marañón", "Napo", "Javari", "Putumayo", "Juruá", "Japurá", "Purús",
+                                           "Negro", "Madeira", "Tapajós", "Xingu"};
+    QTest::newRow("Mississippi-Missouri")
+        << "Mississippi-Missouri" << QStringList{"in the United States"}
+        << QStringList{"Sioux City", "Omaha", "Kansas City", "St. Louis", "Memphis", "Baton Rouge", "New Orleans"}
+        << "into the Gulf of Mexico." << QStringList{"Milk", "Yellowstone", "Platte", "Ohio", "Arkansas"};
+    QTest::newRow("Mekong") << "Mekong" << QStringList{"in China", "Myanmar", "Thailand", "Laos", "Cambodia", "Vietnam"}
+                            << QStringList{"Louangphrabang", "Vientiane", "Savannakhet", "Pakxe", "Phnom Penh"}
+                            << "into the South China Sea." << QStringList();
+}
+
+void TestMapWindow::routeOfShippedRiver()
+{
+    QFETCH(QString, river);
+    QFETCH(QStringList, countries);
+    QFETCH(QStringList, cities);
+    QFETCH(QString, into);
+    QFETCH(QStringList, tributaries);
+    // The shipped material, outside a quiz: every river may be shown and named.
+    cleanup();
+    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANA1_SOURCE_DIR)));
+    std::vector<TSeenBox> seen;
+    Window = ShowMainWindow(Seed, seen);
+    Map = std::make_unique<TfMap>(Window.get());
+    fMap = Map.get();
+    ShowMap();
+    auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
+    const QList<QListWidgetItem *> found = list->findItems(river, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.front());
+
+    // The route's paragraph: its first sentence, then the tributaries'.
+    const QString start = QStringLiteral("\n\nFrom its source ");
+    const QString caption = Caption();
+    QVERIFY2(caption.contains(start), qPrintable(caption));
+    const QString route = caption.mid(caption.indexOf(start) + 2).section(u'\n', 0, 0);
+    const QString tributaryStart = QStringLiteral("flowing into it: ");
+    const QString course = route.section(QStringLiteral(". River"), 0, 0);
+    const auto inOrder = [](const QString &text, const QStringList &names) {
+        qsizetype at = 0;
+        for (const QString &name : names) {
+            at = text.indexOf(name, at);
+            if (at < 0)
+                return false;
+            at += name.size();
+        }
+        return true;
+    };
+    QVERIFY2(course.startsWith(QStringLiteral("From its source ") + countries.front()), qPrintable(route));
+    QVERIFY2(inOrder(course.section(QStringLiteral(" past "), 0, 0), countries), qPrintable(route));
+    QVERIFY2(inOrder(course.section(QStringLiteral(" past "), 1), cities), qPrintable(route));
+    QVERIFY2(route.contains(into), qPrintable(route));
+    if (tributaries.isEmpty())
+        QVERIFY2(!route.contains(tributaryStart), qPrintable(route));
+    else
+        QVERIFY2(inOrder(route.section(tributaryStart, 1), tributaries), qPrintable(route));
+    // A screen reader reads the caption's text.
+    auto *label = FindNamed<QLabel>(Map.get(), "laMapCaption");
+    QVERIFY(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).contains(route));
 }
 
 void TestMapWindow::judgedFirstAfterQuiz()
@@ -1282,7 +1392,7 @@ void TestMapWindow::outflowRiverDrawn()
     ShowMap();
     TMapView *view = View();
     // Delta framed with no river flowed into, then chosen from the list, which draws the Alpha.
-    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}});
+    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}, {}});
     const QImage plain = MapImage();
     TypeInList(QStringLiteral("De"));
     QCOMPARE(Caption(), Captions.at("Delta"));
@@ -1300,6 +1410,41 @@ void TestMapWindow::outflowRiverDrawn()
         QCOMPARE(drawn.pixelColor(At(place.x(), place.y())), plain.pixelColor(At(place.x(), place.y())));
     // Pointing at it names it.
     QCOMPARE(view->NameAt(At(5, 45 + 3.0 / 16)), QStringLiteral("Alpha"));
+}
+
+void TestMapWindow::tributaryDrawnLighter_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestMapWindow::tributaryDrawnLighter()
+{
+    QFETCH(bool, dark);
+    if (dark)
+        Map->setPalette(DarkPalette());
+    ShowMap();
+    TMapView *view = View();
+    // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
+    view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {}, {}});
+    const QImage plain = MapImage();
+    TypeInList(QStringLiteral("Al"));
+    QCOMPARE(Caption(), Captions.at("Alpha"));
+    const QImage drawn = MapImage();
+    // On the Delta's line, off the Alpha's: its pixel changed to a blue paler than the course's
+    // on a light map, deeper on a dark one, and it stands out from the basin it crosses either way.
+    const QPoint onDelta = At(4.5, 48);
+    const QColor tributary = drawn.pixelColor(onDelta);
+    QVERIFY(tributary != plain.pixelColor(onDelta));
+    QVERIFY2(tributary.blue() > tributary.red() + 60, qPrintable(tributary.name()));
+    const QColor course = drawn.pixelColor(At(10, 45.5));
+    QVERIFY2(dark ? tributary.lightness() < course.lightness() : tributary.lightness() > course.lightness(),
+             qPrintable(tributary.name() + " beside the course's " + course.name()));
+    QVERIFY(ContrastRatio(tributary, plain.pixelColor(At(3, 47))) > 1.5);
+    // Away from the Delta, nothing changed.
+    for (const QPointF &place : {QPointF(3, 43), QPointF(8, 48), QPointF(15, 43)})
+        QCOMPARE(drawn.pixelColor(At(place.x(), place.y())), plain.pixelColor(At(place.x(), place.y())));
 }
 
 void TestMapWindow::countryAnswerShaded_data()
@@ -1325,11 +1470,15 @@ void TestMapWindow::countryAnswerShaded()
     if (dark)
         Map->setPalette(DarkPalette());
     ShowMap();
-    // Each river as exploring shows it, before any answer.
+    // Each river as the first verdict of a quiz shows it before any answer: with its basin, and
+    // with no other river judged yet to draw as the one it flows into or a tributary.
     std::map<QString, QImage> unanswered;
     std::map<QString, QRectF> unansweredViews;
     for (const QString &river : FixtureRivers) {
-        FindNamed<QListWidget>(Map.get(), "lbJudged")->setCurrentRow(static_cast<int>(FixtureRivers.indexOf(river)));
+        std::vector<std::string> basin;
+        for (const QString &country : Basins.at(river))
+            basin.push_back(country.toStdString());
+        View()->ShowRiver(TRiverScene{river.toStdString(), basin, {}, {}, {}, {}});
         unanswered[river] = MapImage();
         unansweredViews[river] = View()->View();
     }
@@ -1390,7 +1539,7 @@ void TestMapWindow::countryAnswerShaded()
     std::vector<std::string> basinNames;
     for (const QString &country : basin)
         basinNames.push_back(country.toStdString());
-    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}});
+    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}, {}});
     View()->SetView(answered);
     const QImage before = MapImage();
     // The legend comes with the shading, here in the top left corner, clear of the countries.

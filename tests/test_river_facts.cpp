@@ -1,5 +1,6 @@
 #include "quiz/flows_into.h"
 #include "quiz/review.h"
+#include "quiz/route_words.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(TMissingReaches)
 using TNames = std::vector<std::string>;
 Q_DECLARE_METATYPE(TNames)
+Q_DECLARE_METATYPE(TRiverRoute)
 
 namespace QTest {
 template <>
@@ -27,6 +29,28 @@ TRiver Danube()
     return TRiver{"Danube", 2850, 1771, 817000, 6500, "Black Sea", "EU", {"Germany", "Austria", "Romania"}};
 }
 
+/// A route of these stretches ("A; B" for a border), cities, end and tributaries.
+TRiverRoute Route(const TNames &stretches, const TNames &cities, std::optional<TRouteEnd> into = std::nullopt,
+                  const TNames &tributaries = {})
+{
+    TRiverRoute route;
+    for (const std::string &stretch : stretches) {
+        const std::optional<TRouteStretch> border = ParseBorder(stretch);
+        route.Stretches.push_back(border ? *border : TRouteStretch{stretch, "", 0});
+    }
+    for (const std::string &city : cities)
+        route.Cities.push_back({city, 0, 0, 0});
+    route.Into = into;
+    for (const std::string &tributary : tributaries)
+        route.Tributaries.push_back({tributary, 0});
+    return route;
+}
+
+TRouteEnd Into(TRouteEnd::TKind kind, const std::string &name)
+{
+    return {kind, name, 0};
+}
+
 } // namespace
 
 class TestRiverFacts : public QObject {
@@ -39,6 +63,8 @@ private slots:
     void countryAnswer();
     void riverFlowedInto_data();
     void riverFlowedInto();
+    void routeWords_data();
+    void routeWords();
 };
 
 void TestRiverFacts::riverFacts_data()
@@ -184,6 +210,77 @@ void TestRiverFacts::riverFlowedInto()
     QFETCH(std::string, expected);
     const TNames names{"Amazon", "Ob-Irtysh", "Mississippi-Missouri", "Parana-Paraguay", "Rio de la Plata-Parana"};
     QCOMPARE(RiverFlowedInto(outflow, names), expected);
+}
+
+void TestRiverFacts::routeWords_data()
+{
+    QTest::addColumn<std::string>("river");
+    QTest::addColumn<TRiverRoute>("route");
+    QTest::addColumn<TNames>("shown");
+    QTest::addColumn<std::string>("expected");
+    using TKind = TRouteEnd::TKind;
+    const auto sea = Into(TKind::Sea, "Black Sea");
+    QTest::newRow("countries in a row named together, a border between")
+        << std::string("Danube")
+        << Route({"Germany", "Austria", "Slovakia", "Hungary; Slovakia", "Hungary"}, {"Ulm", "Vienna", "Budapest"}, sea)
+        << TNames() << std::string("From its source in Germany the Danube flows through Austria and Slovakia, along the "
+                                   "border of Hungary and Slovakia, through Hungary, past Ulm, Vienna and Budapest into "
+                                   "the Black Sea.");
+    QTest::newRow("a source on a border, countries with their article")
+        << std::string("Nile") << Route({"Burundi; Tanzania", "United States", "Netherlands", "Czech Republic"}, {})
+        << TNames() << std::string("From its source on the border of Burundi and Tanzania the Nile flows through the "
+                                   "United States, the Netherlands and the Czech Republic.");
+    QTest::newRow("one country only") << std::string("Kolyma") << Route({"Russia"}, {}) << TNames()
+                                      << std::string("The Kolyma rises in Russia.");
+    QTest::newRow("no course: what it flows into")
+        << std::string("Ural") << Route({}, {}, Into(TKind::Sea, "Caspian Sea")) << TNames()
+        << std::string("The Ural flows into the Caspian Sea.");
+    QTest::newRow("a lake named Lake") << std::string("Kagera") << Route({}, {}, Into(TKind::Lake, "Lake Victoria"))
+                                       << TNames() << std::string("The Kagera flows into Lake Victoria.");
+    QTest::newRow("a lake named after its name")
+        << std::string("Kherlen") << Route({}, {}, Into(TKind::Lake, "Hulun Lake")) << TNames()
+        << std::string("The Kherlen flows into Hulun Lake.");
+    QTest::newRow("a wetland") << std::string("Okavango") << Route({}, {}, Into(TKind::Wetland, "Okavango Delta"))
+                               << TNames() << std::string("The Okavango flows into the Okavango Delta.");
+    QTest::newRow("a river of the list not shown")
+        << std::string("Irtysh") << Route({"China", "Kazakhstan"}, {"Omsk"}, Into(TKind::River, "Ob-Irtysh"))
+        << TNames{"Irtysh"}
+        << std::string("From its source in China the Irtysh flows through Kazakhstan, past Omsk into another river "
+                       "of the list.");
+    QTest::newRow("a river of the list shown")
+        << std::string("Irtysh") << Route({}, {}, Into(TKind::River, "Ob-Irtysh")) << TNames{"Irtysh", "Ob-Irtysh"}
+        << std::string("The Irtysh flows into the Ob-Irtysh.");
+    QTest::newRow("a river that is not of the list")
+        << std::string("Tigris") << Route({}, {}, Into(TKind::River, "Shatt al-Arab")) << TNames()
+        << std::string("The Tigris flows into the Shatt al-Arab.");
+    QTest::newRow("tributaries: only those shown, one said as one")
+        << std::string("Volga") << Route({"Russia"}, {}, Into(TKind::Sea, "Caspian Sea"), {"Oka", "Kama"})
+        << TNames{"Volga", "Kama"}
+        << std::string("From its source in Russia the Volga flows into the Caspian Sea. River of the list flowing into "
+                       "it: Kama.");
+    QTest::newRow("tributaries shown, in their order")
+        << std::string("Amazon") << Route({}, {}, std::nullopt, {"Negro", "Madeira", "Xingu"})
+        << TNames{"Xingu", "Negro", "Madeira"}
+        << std::string("Rivers of the list flowing into it: Negro, Madeira and Xingu.");
+    QTest::newRow("a town named after a river not shown left out, a longer word kept")
+        << std::string("Lena") << Route({"Russia"}, {"Ust-Kut", "Vitim", "Vitimsky", "Ust-Vitim", "Yakutsk"}) << TNames()
+        << std::string("From its source in Russia the Lena flows past Ust-Kut, Vitimsky and Yakutsk.");
+    QTest::newRow("a town named after a river shown")
+        << std::string("Lena") << Route({"Russia"}, {"Vitim"}) << TNames{"Vitim"}
+        << std::string("From its source in Russia the Lena flows past Vitim.");
+    QTest::newRow("nothing known") << std::string("Beni") << TRiverRoute() << TNames() << std::string();
+}
+
+void TestRiverFacts::routeWords()
+{
+    QFETCH(std::string, river);
+    QFETCH(TRiverRoute, route);
+    QFETCH(TNames, shown);
+    TSayable sayable;
+    sayable.Shown = shown;
+    sayable.Listed = {"Danube", "Nile", "Kolyma", "Ural", "Irtysh", "Ob-Irtysh", "Volga", "Oka", "Kama", "Amazon",
+                      "Negro", "Madeira", "Xingu", "Lena", "Vitim", "Tigris", "Kagera", "Kherlen", "Okavango", "Beni"};
+    QTEST(RouteWords(river, route, sayable), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestRiverFacts)

@@ -4,6 +4,8 @@
 #include "map_rules.h"
 #include "material_rules.h"
 
+#include "map_geometry/rule_numbers.h"
+
 #include "quiz/countries.h"
 #include "quiz/intervals.h"
 #include "quiz/outflows.h"
@@ -152,6 +154,11 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     of the shore) no farther from the outlet than the course's ends may be; never on land.
   - A course drawing under )" + ShareWords(DrawnLengthShare) + R"( of the listed length, along its path, needs a short record,
     unless it reaches both its source and its outlet.
+  - A river's route follows its course's path: each country it runs through or along is a
+    basin country that the path comes within )" + KmWords(RouteCheckReachKm) + R"( of after the one before; each city lies
+    within )" + KmWords(CityReachKm) + R"( of the path, after the one before; a river of the list it ends in is its
+    outflow; each tributary flows into it by the river list, joining after the one before; and
+    every river of the list that flows into it is among them.
 
 Names, outflows and countries, in the river list and in the continent lists, are valid UTF-8:
 the window cannot give other bytes back as they stand, so a right answer would be judged

@@ -5,6 +5,7 @@
 #include "map_geometry/lake_index.h"
 #include "map_geometry/map_geometry.h"
 #include "map_geometry/ring_shape.h"
+#include "route_rules.h"
 
 #include "river_data/continents_file.h"
 #include "river_data/data_error.h"
@@ -241,6 +242,8 @@ TFindings CheckMapFile(const TMaterial &material)
         const TLakeIndex lakes(map.Lakes);
         TFindings findings = CheckMapMaterial(material, map, lakes, MapFilePath);
         for (TFinding &finding : CheckCourseEnds(material, map, lakes, MapFilePath))
+            findings.push_back(std::move(finding));
+        for (TFinding &finding : CheckRoutes(material, map, MapFilePath))
             findings.push_back(std::move(finding));
         return findings;
     } catch (const std::bad_alloc &) {

@@ -63,6 +63,28 @@ void RequirePointRecord(const TMapRiver &river, const std::optional<TGeoPoint> &
     Require(point.has_value() == (line > 0) && (!point || line > river.Line), "a point on its record's line", what);
 }
 
+bool IsName(const std::string &name)
+{
+    return !name.empty() && name.front() != ' ' && name.back() != ' ';
+}
+
+void RequireRoute(const TMapRiver &river)
+{
+    const TRiverRoute &route = river.Route;
+    Require((route.Stretches.empty() && route.Cities.empty()) || !river.Course.empty(),
+            "stretches and cities only of a course", river.Name);
+    for (const TRouteStretch &stretch : route.Stretches)
+        Require(IsName(stretch.Country) && (stretch.Other.empty() || (IsName(stretch.Other) && stretch.Other != stretch.Country)),
+                "a stretch in one country or along two", river.Name);
+    for (const TRouteCity &city : route.Cities) {
+        RequirePoint({city.Lon, city.Lat}, "city");
+        Require(IsName(city.Name), "a city's name", river.Name);
+    }
+    Require(!route.Into || IsName(route.Into->Name), "what it ends in is named", river.Name);
+    for (const TRouteTributary &tributary : route.Tributaries)
+        Require(IsName(tributary.Name), "a tributary's name", river.Name);
+}
+
 void RequireLaws(const TMapMaterial &map)
 {
     RequireLines(map.Land, 3, "land");
@@ -93,6 +115,7 @@ void RequireLaws(const TMapMaterial &map)
         RequirePointRecord(river, river.Source, river.SourceLine, "source");
         RequirePointRecord(river, river.Outlet, river.OutletLine, "outlet");
         RequirePointRecord(river, river.Mouth, river.MouthLine, "mouth");
+        RequireRoute(river);
     }
 }
 
@@ -129,6 +152,15 @@ std::string Write(const TMapMaterial &map)
             text += "outlet " + Points({*river.Outlet}) + "\n";
         if (river.Mouth)
             text += "mouth " + Points({*river.Mouth}) + "\n";
+        for (const TRouteStretch &stretch : river.Route.Stretches)
+            text += stretch.Other.empty() ? "through " + stretch.Country + "\n"
+                                          : "border " + stretch.Country + "; " + stretch.Other + "\n";
+        for (const TRouteCity &city : river.Route.Cities)
+            text += "city " + Points({{city.Lon, city.Lat}}) + " " + city.Name + "\n";
+        if (river.Route.Into)
+            text += "into " + std::string(RouteEndKindWord(river.Route.Into->Kind)) + " " + river.Route.Into->Name + "\n";
+        for (const TRouteTributary &tributary : river.Route.Tributaries)
+            text += "tributary " + tributary.Name + "\n";
     }
     return text;
 }
@@ -164,6 +196,37 @@ bool SameLines(const std::vector<TGeoLine> &a, const std::vector<TGeoLine> &b)
     return true;
 }
 
+bool SameRoute(const TRiverRoute &a, const TRiverRoute &b)
+{
+    const auto sameStretch = [](const TRouteStretch &x, const TRouteStretch &y) {
+        return x.Country == y.Country && x.Other == y.Other;
+    };
+    const auto sameCity = [](const TRouteCity &x, const TRouteCity &y) {
+        return x.Name == y.Name && x.Lon == y.Lon && x.Lat == y.Lat;
+    };
+    const auto sameTributary = [](const TRouteTributary &x, const TRouteTributary &y) { return x.Name == y.Name; };
+    return std::equal(a.Stretches.begin(), a.Stretches.end(), b.Stretches.begin(), b.Stretches.end(), sameStretch) &&
+           std::equal(a.Cities.begin(), a.Cities.end(), b.Cities.begin(), b.Cities.end(), sameCity) &&
+           a.Into.has_value() == b.Into.has_value() &&
+           (!a.Into || (a.Into->Kind == b.Into->Kind && a.Into->Name == b.Into->Name)) &&
+           std::equal(a.Tributaries.begin(), a.Tributaries.end(), b.Tributaries.begin(), b.Tributaries.end(),
+                      sameTributary);
+}
+
+/// The lines of a route's records, in the order read.
+std::vector<int> RouteLines(const TRiverRoute &route)
+{
+    std::vector<int> lines;
+    for (const TRouteStretch &stretch : route.Stretches)
+        lines.push_back(stretch.Line);
+    for (const TRouteCity &city : route.Cities)
+        lines.push_back(city.Line);
+    lines.push_back(route.Into ? route.Into->Line : 0);
+    for (const TRouteTributary &tributary : route.Tributaries)
+        lines.push_back(tributary.Line);
+    return lines;
+}
+
 void RequireSame(const TMapMaterial &a, const TMapMaterial &b)
 {
     Require(SameLines(a.Land, b.Land) && SameLines(a.Lakes, b.Lakes), "land and lakes read back");
@@ -177,7 +240,7 @@ void RequireSame(const TMapMaterial &a, const TMapMaterial &b)
         Require(x.Name == y.Name && SameLines(x.Course, y.Course) && SameLines(x.Arms, y.Arms) && x.NoCourseReason == y.NoCourseReason &&
                     x.GapReason == y.GapReason && SamePoint(x.Mouth, y.Mouth) && SamePoint(x.Source, y.Source) &&
                     SamePoint(x.Outlet, y.Outlet) && x.UnsourcedReason == y.UnsourcedReason &&
-                    SameShortfalls(x.Shortfalls, y.Shortfalls),
+                    SameShortfalls(x.Shortfalls, y.Shortfalls) && SameRoute(x.Route, y.Route),
                 "river read back", x.Name);
     }
 }
@@ -191,7 +254,8 @@ void RequireSameLines(const TMapMaterial &a, const TMapMaterial &b)
         const TMapRiver &x = a.Rivers[i];
         const TMapRiver &y = b.Rivers[i];
         Require(x.Line == y.Line && x.SourceLine == y.SourceLine && x.OutletLine == y.OutletLine &&
-                    x.MouthLine == y.MouthLine && x.CourseLines == y.CourseLines,
+                    x.MouthLine == y.MouthLine && x.CourseLines == y.CourseLines &&
+                    RouteLines(x.Route) == RouteLines(y.Route),
                 "river and its points on their lines", x.Name);
         for (std::size_t j = 0; j < x.Shortfalls.size(); ++j)
             Require(x.Shortfalls[j].Line == y.Shortfalls[j].Line, "a short record on its line", x.Name);

@@ -62,10 +62,17 @@ short lower 2147483647 km: a km: b
 source -0,90
 outlet 179.99,-89.99
 mouth 180,-90
+through A
+border A; B C
+city 180,90 a, b
+into wetland a; b
+tributary B
 river B
 unsourced a reason
 mouth 1.,2
 no-course a reason
+into river A
+tributary A
 END
 
 # Texts: numbers in their field widths, names and country lists as the files hold them.

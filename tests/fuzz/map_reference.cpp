@@ -236,16 +236,88 @@ public:
             if (!river.GapReason.empty())
                 Bad("a second gap");
             river.GapReason = reason;
-        } else {
+        } else if (!RouteRecord(keyword, rest, number)) {
             Bad("unknown record \"" + keyword +
                 "\" (expected land, lake, country, ring, river, course, arm, gap, short, source, outlet, "
-                "unsourced, mouth or no-course)");
+                "unsourced, mouth, no-course, through, border, city, into or tributary)");
         }
     }
 
     TMapMaterial Map;
 
 private:
+    /// A record of a river's route; false for another keyword.
+    bool RouteRecord(const std::string &keyword, const std::string &rest, int number)
+    {
+        if (keyword == "through" || keyword == "border" || keyword == "city") {
+            TMapRiver &river = Current(keyword + " record");
+            if (river.Course.empty())
+                Bad("a " + keyword + " record before the river's course");
+            if (keyword == "through") {
+                river.Route.Stretches.push_back({Name(rest, "country"), "", number});
+            } else if (keyword == "border") {
+                // Exactly two different names, one "; " between them.
+                std::vector<std::string> names(1);
+                for (std::size_t i = 0; i < rest.size(); ++i) {
+                    if (rest.compare(i, 2, "; ") == 0) {
+                        names.emplace_back();
+                        ++i;
+                    } else {
+                        names.back() += rest[i];
+                    }
+                }
+                const auto named = [](const std::string &name) {
+                    return !name.empty() && name.front() != ' ' && name.back() != ' ';
+                };
+                if (names.size() != 2 || !named(names[0]) || !named(names[1]) || names[0] == names[1])
+                    Bad("a border record is \"COUNTRY; COUNTRY\", two different countries");
+                river.Route.Stretches.push_back({names[0], names[1], number});
+            } else {
+                const std::size_t space = rest.find(' ');
+                if (space == std::string::npos)
+                    Bad("a city record is \"LON,LAT NAME\"");
+                const std::string point = rest.substr(0, space);
+                const std::size_t comma = point.find(',');
+                if (comma == std::string::npos)
+                    Bad("a point is \"longitude,latitude\": \"" + point + "\"");
+                const double lon = Degrees(point.substr(0, comma), 180, "longitude");
+                const double lat = Degrees(point.substr(comma + 1), 90, "latitude");
+                river.Route.Cities.push_back({Name(rest.substr(space + 1), "city's name"), lon, lat, number});
+            }
+            return true;
+        }
+        if (keyword == "into") {
+            TMapRiver &river = Current("into record");
+            if (river.Route.Into)
+                Bad("a second into record");
+            const std::size_t space = rest.find(' ');
+            const std::string kind = rest.substr(0, space);
+            const std::string name = space == std::string::npos ? std::string() : rest.substr(space + 1);
+            TRouteEnd end;
+            if (kind == "sea")
+                end.Kind = TRouteEnd::TKind::Sea;
+            else if (kind == "lake")
+                end.Kind = TRouteEnd::TKind::Lake;
+            else if (kind == "wetland")
+                end.Kind = TRouteEnd::TKind::Wetland;
+            else if (kind == "river")
+                end.Kind = TRouteEnd::TKind::River;
+            if ((kind != "sea" && kind != "lake" && kind != "wetland" && kind != "river") || name.empty() ||
+                name.front() == ' ' || name.back() == ' ')
+                Bad("an into record is \"sea NAME\", \"lake NAME\", \"wetland NAME\" or \"river NAME\"");
+            end.Name = name;
+            end.Line = number;
+            river.Route.Into = end;
+            return true;
+        }
+        if (keyword == "tributary") {
+            TMapRiver &river = Current("tributary record");
+            river.Route.Tributaries.push_back({Name(rest, "tributary"), number});
+            return true;
+        }
+        return false;
+    }
+
     TMapRiver &Current(const std::string &record)
     {
         if (Map.Rivers.empty())

@@ -20,6 +20,11 @@ QString CaptionNotes(bool deltaArms, const std::string &into, const std::string 
     return notes;
 }
 
+QString RouteNote(const std::string &words)
+{
+    return words.empty() ? QString() : QStringLiteral("\n\n") + QString::fromStdString(words);
+}
+
 QString WorldCaption()
 {
     return QStringLiteral("The world. After each answer the map shows the river just judged, with its basin; "

@@ -17,5 +17,8 @@ QString RiverCaption(const TRiver &river, const std::string &lengthUnit, const s
 /// its own when there is one.
 QString CaptionNotes(bool deltaArms, const std::string &into, const std::string &answer);
 
+/// The route in words as a paragraph of its own below the facts; nothing for no words.
+QString RouteNote(const std::string &words);
+
 /// The caption while the map shows the world.
 QString WorldCaption();

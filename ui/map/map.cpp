@@ -1,6 +1,7 @@
 #include "ui/map/map.h"
 
 #include "quiz/flows_into.h"
+#include "quiz/route_words.h"
 #include "quiz/review.h"
 #include "river_data/map_material.h"
 #include "ui/escape_key.h"
@@ -229,11 +230,29 @@ void TfMap::ShowChosen(TFraming framing)
         scene.Into = into;
     scene.WronglyTicked = entry.Answer.WronglyTicked;
     scene.Missed = entry.Answer.Missed;
+    if (Paths) {
+        const TSayable sayable = SayableIn(Atlas);
+        if (const auto path = Paths->Rivers.find(entry.River.Name); path != Paths->Rivers.end()) {
+            for (const TRouteTributary &tributary : path->second.Route.Tributaries) {
+                if (sayable.MaySay(tributary.Name))
+                    scene.Tributaries.push_back(tributary.Name);
+            }
+        }
+    }
     const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                RouteCaption(entry.River.Name) +
                 CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
+}
+
+QString TfMap::RouteCaption(const std::string &river) const
+{
+    if (!Paths)
+        return QString();
+    const auto path = Paths->Rivers.find(river);
+    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas)));
 }
 
 void TfMap::NameList(bool quizRunning)

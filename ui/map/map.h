@@ -58,6 +58,9 @@ private:
     /// The rivers of the atlas the map has a course for, in its order: those a river may be
     /// drawn flowing into.
     std::vector<std::string> AtlasCourses() const;
+    /// The paragraph of the river's route in words, naming only what the atlas may; nothing when
+    /// the map does not know it.
+    QString RouteCaption(const std::string &river) const;
     void ChooseRiver(const std::string &name);
     /// As wide as its longest entry needs, in the window's font, once for each change of the list.
     void FitJudgedList();

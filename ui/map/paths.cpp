@@ -144,6 +144,7 @@ TRiverPath RiverPath(const TMapRiver &river)
     }
     path.Anchor = anchor.Get();
     path.Missing = MissingReachesOf(river);
+    path.Route = river.Route;
     return path;
 }
 

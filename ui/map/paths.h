@@ -60,6 +60,7 @@ struct TRiverPath {
     std::optional<QPointF> Source;
     std::optional<QRectF> Anchor;   ///< the bounds of the course, the mouth and the source, when there is any
     TMissingReaches Missing;        ///< what the course lacks, for the caption
+    TRiverRoute Route;              ///< its route in words, for the caption
 };
 
 /// What a view paints beneath any river it shows: land, lakes, the countries, which a view may

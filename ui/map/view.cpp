@@ -42,6 +42,7 @@ struct TMapColours {
     QColor LegendText;
     QColor Network;
     QColor Into;
+    QColor Tributary;
     QColor Wrong;
     QColor WrongHatch;
     QColor Missed;
@@ -67,6 +68,8 @@ TMapColours MapColours(const QPalette &palette)
     network.setAlpha(120);
     colours.Network = network;
     colours.Into = dark ? QColor(90, 215, 190) : QColor(0, 120, 105);
+    // The course's blue, paler on a light map and deeper on a dark one: its system at a glance.
+    colours.Tributary = dark ? QColor(85, 140, 215) : QColor(95, 150, 230);
     colours.Wrong = dark ? QColor(150, 60, 70) : QColor(240, 160, 165);
     colours.WrongHatch = dark ? QColor(235, 170, 175) : QColor(150, 30, 45);
     colours.Missed = dark ? QColor(255, 120, 200) : QColor(150, 0, 110);
@@ -367,6 +370,7 @@ void TMapView::Frame(TFraming framing)
 {
     River = nullptr;
     IntoRiver = nullptr;
+    TributaryRivers.clear();
     Basin.clear();
     Wrong.clear();
     Missed.clear();
@@ -378,6 +382,11 @@ void TMapView::Frame(TFraming framing)
         const auto into = Named.find(Scene.Into);
         if (into != Named.end() && !into->second.Course.isEmpty())
             IntoRiver = &into->second;
+        for (const std::string &name : Scene.Tributaries) {
+            const auto tributary = Named.find(name);
+            if (tributary != Named.end() && !tributary->second.Course.isEmpty())
+                TributaryRivers.push_back(&tributary->second);
+        }
         Basin = CountriesNamed(Scene.Basin);
         Wrong = CountriesNamed(Scene.WronglyTicked);
         Missed = CountriesNamed(Scene.Missed);
@@ -670,6 +679,9 @@ void TMapView::PaintMap(QPainter &painter) const
         painter.setPen(missed);
         DrawCountries(painter, Missed, visible, coarse);
     }
+    painter.setPen(CosmeticPen(colours.Tributary, 1.75, ratio));
+    for (const TRiverPath *tributary : TributaryRivers)
+        painter.drawPath(tributary->Course);
     PaintSmallCountryMarks(painter, colours, PlaneToWidget, Basin, Wrong, Missed);
     if (IntoRiver) {
         QPen into = CosmeticPen(colours.Into, 2, ratio);

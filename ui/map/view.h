@@ -20,11 +20,12 @@ struct TRiverScene {
     std::string Into;                       ///< the river it flows into, drawn in a second style; "" for none
     std::vector<std::string> WronglyTicked; ///< countries ticked that are not in the basin
     std::vector<std::string> Missed;        ///< basin countries left unticked
+    std::vector<std::string> Tributaries;   ///< rivers flowing into it, drawn lighter in its colour
 
     bool operator==(const TRiverScene &other) const
     {
         return Name == other.Name && Basin == other.Basin && Into == other.Into &&
-               WronglyTicked == other.WronglyTicked && Missed == other.Missed;
+               WronglyTicked == other.WronglyTicked && Missed == other.Missed && Tributaries == other.Tributaries;
     }
 };
 
@@ -109,6 +110,7 @@ private:
     bool Clickable = false;
     const TRiverPath *River = nullptr;
     const TRiverPath *IntoRiver = nullptr;
+    std::vector<const TRiverPath *> TributaryRivers;
     std::vector<const TCountryPath *> Basin;
     std::vector<const TCountryPath *> Wrong;
     std::vector<const TCountryPath *> Missed;
