@@ -62,6 +62,8 @@ private slots:
     void sharedLineNamesShownRiverFirst();
     void legendClearOfTheRiver_data();
     void legendClearOfTheRiver();
+    void namesOnTheMap_data();
+    void namesOnTheMap();
     void mapTakesMostOfTheWidth();
     void worldFramedByKeyAndButton();
     void wrongTickHatched_data();
@@ -275,6 +277,78 @@ void TestMapShipped::legendClearOfTheRiver()
         QVERIFY(!legend->contains(View()->Transform().map(*path.Mouth)));
     }
     Map->resize(1280, 480);
+}
+
+void TestMapShipped::namesOnTheMap_data()
+{
+    QTest::addColumn<QString>("river");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QStringList>("someNamed");
+    QTest::newRow("the Danube") << "Danube" << false << QStringList{"Danube", "Germany", "Hungary"};
+    QTest::newRow("the Danube, dark") << "Danube" << true << QStringList{"Danube", "Germany", "Hungary"};
+    QTest::newRow("the Amazon") << "Amazon" << false << QStringList{"Amazon", "Brazil", "Peru"};
+    QTest::newRow("the Mekong, dark") << "Mekong" << true << QStringList{"Mekong"};
+}
+
+void TestMapShipped::namesOnTheMap()
+{
+    QFETCH(QString, river);
+    QFETCH(bool, dark);
+    QFETCH(QStringList, someNamed);
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(45, 45, 48));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::Text, Qt::white);
+        Map->setPalette(palette);
+    }
+    const TRiver *listed = nullptr;
+    for (const TRiver &candidate : Rivers) {
+        if (candidate.Name == river.toStdString())
+            listed = &candidate;
+    }
+    QVERIFY(listed);
+    Show(listed->Name, {{}, {listed->Countries.front()}});
+    const std::vector<TMapLabel> &names = View()->Names();
+    QStringList written;
+    const QRectF widget(View()->rect());
+    const QImage image = MapImage();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const TMapLabel &label = names[i];
+        written << label.Text;
+        // Only the river shown and its basin countries.
+        const bool basin = std::find(listed->Countries.begin(), listed->Countries.end(), label.Text.toStdString()) !=
+                           listed->Countries.end();
+        QVERIFY2(label.River ? label.Text == river : basin, qPrintable(label.Text));
+        QVERIFY(widget.contains(label.Box));
+        QVERIFY(!View()->LegendArea() || !View()->LegendArea()->intersects(label.Box));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!names[j].Box.intersects(label.Box), qPrintable(names[j].Text + " and " + label.Text));
+        // Written: dark and light pixels both in its box, as its halo makes them anywhere.
+        QColor darkest = image.pixelColor(label.Box.center().toPoint()), lightest = darkest;
+        for (int x = int(label.Box.left()) + 1; x < int(label.Box.right()); ++x) {
+            for (int y = int(label.Box.top()) + 1; y < int(label.Box.bottom()); ++y) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.lightness() < darkest.lightness())
+                    darkest = colour;
+                if (colour.lightness() > lightest.lightness())
+                    lightest = colour;
+            }
+        }
+        QVERIFY2(ContrastRatio(darkest, lightest) > 4.5, qPrintable(label.Text));
+    }
+    for (const QString &name : someNamed)
+        QVERIFY2(written.contains(name), qPrintable(written.join(", ")));
+    // The river's name keeps off its line.
+    for (const TMapLabel &label : names) {
+        if (!label.River)
+            continue;
+        const QPainterPath &course = View()->ShownRiver()->Course;
+        for (int i = 0; i < course.elementCount(); ++i)
+            QVERIFY(!label.Box.contains(View()->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y))));
+    }
+    Map->setPalette(QPalette());
 }
 
 void TestMapShipped::mapTakesMostOfTheWidth()

@@ -239,8 +239,8 @@ private:
     /// What the tooltip shows, rendered, when pointing at the place: "" for none.
     QString TooltipAt(double lon, double lat);
     /// Everything the window names at this moment: list entries, the caption's first line, the
-    /// map's description, what pointing at every fixture course names, and every river the view
-    /// knows by name.
+    /// map's description, what pointing at every fixture course names, every river the view
+    /// knows by name and every name written on the map.
     QStringList NamedRivers() const;
     /// Chooses the river from the map's list by typing its first letters.
     void TypeInList(const QString &letters);
@@ -361,6 +361,8 @@ QStringList TestMapWindow::NamedRivers() const
         texts << View()->NameAt(At(point.x(), point.y()));
     for (const auto &[river, path] : View()->Rivers())
         texts << QString::fromStdString(river);
+    for (const TMapLabel &label : View()->Names())
+        texts << label.Text;
     QStringList rivers;
     for (const QString &river : FixtureRivers) {
         const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(river));

@@ -1,5 +1,6 @@
 #include "ui/map/view.h"
 
+#include "ui/map/labels.h"
 #include "ui/map/plane.h"
 #include "ui/map/pointing.h"
 #include "ui/map/projection.h"
@@ -209,6 +210,14 @@ std::vector<QPointF> SmallCountryMarks(const std::vector<const TCountryPath *> &
     return marks;
 }
 
+// What a mark of the map, a ring or the mouth, takes on the widget about its middle.
+QRectF MarkBox(const QPointF &centre)
+{
+    QRectF box(QPointF(), QSizeF(2 * MarkRadius, 2 * MarkRadius));
+    box.moveCenter(centre);
+    return box;
+}
+
 void DrawMarks(QPainter &painter, const std::vector<QPointF> &marks)
 {
     for (const QPointF &mark : marks)
@@ -242,6 +251,44 @@ void PaintSmallCountryMarks(QPainter &painter, const TMapColours &colours, const
     painter.setBrush(Qt::NoBrush);
     DrawMarks(painter, missed);
     painter.restore();
+}
+
+// The font at a share of its size, which is given in pixels or in points.
+QFont Scaled(QFont font, double share)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * share))));
+    else
+        font.setPointSizeF(font.pointSizeF() * share);
+    return font;
+}
+
+// The fonts of the names on the map: the river's bolder, both smaller than the window's.
+QFont RiverNameFont(const QFont &font)
+{
+    QFont bold = Scaled(font, 0.85);
+    bold.setBold(true);
+    return bold;
+}
+
+QFont CountryNameFont(const QFont &font)
+{
+    return Scaled(font, 0.75);
+}
+
+// The names, each on a halo of the land's colour, so that they read on land, basin, water and
+// the lines beneath, in a light palette and a dark one.
+void PaintNames(QPainter &painter, const std::vector<TMapLabel> &labels, const QFont &font, const TMapColours &colours)
+{
+    const QFont riverFont = RiverNameFont(font);
+    const QFont countryFont = CountryNameFont(font);
+    for (const TMapLabel &label : labels) {
+        const QFont &used = label.River ? riverFont : countryFont;
+        QPainterPath text;
+        text.addText(label.Box.left(), label.Box.top() + QFontMetricsF(used).ascent(), used, label.Text);
+        painter.strokePath(text, QPen(colours.Land, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(text, label.River ? colours.Course : colours.LegendText);
+    }
 }
 
 // The countries' shapes, filled or outlined as the painter's brush and pen say.
@@ -355,13 +402,19 @@ void TMapView::FrameWorld()
     SetView(WorldView());
 }
 
-std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std::string> &names) const
+std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std::string> &names,
+                                                          std::vector<std::string> *found) const
 {
     std::vector<const TCountryPath *> countries;
+    if (found)
+        found->clear();
     for (const std::string &name : names) {
         const auto country = Ground->Countries.find(name);
-        if (country != Ground->Countries.end())
-            countries.push_back(&country->second);
+        if (country == Ground->Countries.end())
+            continue;
+        countries.push_back(&country->second);
+        if (found)
+            found->push_back(name);
     }
     return countries;
 }
@@ -372,6 +425,7 @@ void TMapView::Frame(TFraming framing)
     IntoRiver = nullptr;
     TributaryRivers.clear();
     Basin.clear();
+    BasinNames.clear();
     Wrong.clear();
     Missed.clear();
     std::vector<QRectF> parts;
@@ -387,7 +441,7 @@ void TMapView::Frame(TFraming framing)
             if (tributary != Named.end() && !tributary->second.Course.isEmpty())
                 TributaryRivers.push_back(&tributary->second);
         }
-        Basin = CountriesNamed(Scene.Basin);
+        Basin = CountriesNamed(Scene.Basin, &BasinNames);
         Wrong = CountriesNamed(Scene.WronglyTicked);
         Missed = CountriesNamed(Scene.Missed);
         for (const TCountryPath *country : Basin) {
@@ -430,16 +484,29 @@ void TMapView::Place()
     PlaneToWidget = ViewTransform(Shown, size());
     Legend.reset();
     LegendAside = false;
-    if (Wrong.empty() && Missed.empty())
-        return;
+    if (!Wrong.empty() || !Missed.empty())
+        PlaceLegend();
+    Labels = PlaceNames();
+}
+
+std::vector<QPointF> TMapView::CourseOnWidget() const
+{
+    std::vector<QPointF> course;
+    if (!River)
+        return course;
+    for (int i = 0; i < River->Course.elementCount(); ++i) {
+        const QPainterPath::Element element = River->Course.elementAt(i);
+        course.push_back(PlaneToWidget.map(QPointF(element.x, element.y)));
+    }
+    return course;
+}
+
+void TMapView::PlaceLegend()
+{
     // The legend keeps clear of the river's course and mouth, then of its basin, then of what
     // it explains: the countries ticked wrongly and missed.
-    std::vector<QPointF> river;
+    std::vector<QPointF> river = CourseOnWidget();
     if (River) {
-        for (int i = 0; i < River->Course.elementCount(); ++i) {
-            const QPainterPath::Element element = River->Course.elementAt(i);
-            river.push_back(PlaneToWidget.map(QPointF(element.x, element.y)));
-        }
         for (const std::optional<QPointF> &end : {River->Mouth, River->Source}) {
             if (end)
                 river.push_back(PlaneToWidget.map(*end));
@@ -468,6 +535,47 @@ void TMapView::Place()
     LegendAside = true;
 }
 
+std::vector<TMapLabel> TMapView::PlaceNames() const
+{
+    if (!Ground || Scene.Name.empty())
+        return {};
+    // Only the scene's own names: the river shown and its basin countries, which its caption
+    // names too.
+    std::vector<TLabelledCountry> countries;
+    const QTransform widgetToPlane = PlaneToWidget.inverted();
+    for (std::size_t i = 0; i < Basin.size(); ++i) {
+        const TCountryPath *country = Basin[i];
+        const auto largest = std::max_element(
+            country->Shapes.begin(), country->Shapes.end(),
+            [](const TFilledShape &a, const TFilledShape &b) { return Area(a.Bounds) < Area(b.Bounds); });
+        if (largest == country->Shapes.end())
+            continue;
+        const TFilledShape *shape = &*largest;
+        countries.push_back({QString::fromStdString(BasinNames[i]), PlaneToWidget.mapRect(shape->Bounds),
+                             [shape, widgetToPlane](const QPointF &point) {
+                                 return shape->Contains(widgetToPlane.map(point));
+                             }});
+    }
+    std::vector<QRectF> keepClear;
+    if (Legend)
+        keepClear.push_back(Legend->adjusted(0, 0, LegendAside ? width() : 0, LegendAside ? height() : 0));
+    if (River) {
+        for (const std::optional<QPointF> &end : {River->Mouth, River->Source}) {
+            if (end)
+                keepClear.push_back(MarkBox(PlaneToWidget.map(*end)));
+        }
+    }
+    // Nor over the rings that stand for countries too small to see.
+    for (const auto *countries : {&Basin, &Wrong, &Missed}) {
+        for (const QPointF &centre : SmallCountryMarks(*countries, PlaneToWidget))
+            keepClear.push_back(MarkBox(centre));
+    }
+    const QRectF area = LegendAside ? QRectF(Legend->right() + 2, 0, width() - Legend->right() - 2, height())
+                                    : QRectF(rect());
+    return PlaceLabels(River ? QString::fromStdString(Scene.Name) : QString(), CourseOnWidget(), countries,
+                       QFontMetricsF(RiverNameFont(font())), QFontMetricsF(CountryNameFont(font())), area, keepClear);
+}
+
 void TMapView::Changed()
 {
     CacheValid = false;
@@ -484,7 +592,9 @@ void TMapView::resizeEvent(QResizeEvent *event)
 
 void TMapView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange)
+        Place();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         Changed();
     QWidget::changeEvent(event);
 }
@@ -708,4 +818,6 @@ void TMapView::PaintMap(QPainter &painter) const
             painter.drawEllipse(PlaneToWidget.map(*River->Source), 4, 4);
         }
     }
+    painter.resetTransform();
+    PaintNames(painter, Labels, font(), colours);
 }

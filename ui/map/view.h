@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/map/labels.h"
 #include "ui/map/paths.h"
 
 #include <QPixmap>
@@ -73,6 +74,8 @@ public:
     /// Where the key to the learner's answer stands on the widget, when there is an answer to
     /// explain.
     const std::optional<QRectF> &LegendArea() const { return Legend; }
+    /// The names written on the map and where: the shown river's, its basin countries'.
+    const std::vector<TMapLabel> &Names() const { return Labels; }
     /// The name pointing there tells: a nameable river's line near it, else the country; "" for
     /// none.
     QString NameAt(const QPoint &point) const;
@@ -102,7 +105,13 @@ private:
     void PaintMap(QPainter &painter) const;
     /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
     std::vector<std::string> ShownFirst() const;
-    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
+    /// The shapes of the countries named that the map has; their names in found, when given.
+    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names,
+                                                     std::vector<std::string> *found = nullptr) const;
+    void PlaceLegend();
+    std::vector<TMapLabel> PlaceNames() const;
+    /// The shown river's line, point by point, on the widget.
+    std::vector<QPointF> CourseOnWidget() const;
 
     std::shared_ptr<const TMapGround> Ground;
     TNamedRivers Named;
@@ -118,6 +127,10 @@ private:
     QRectF Shown;
     QTransform PlaneToWidget;
     std::optional<QRectF> Legend;
+    /// The names written on the map for the view.
+    std::vector<TMapLabel> Labels;
+    /// The names of the basin countries the map has, as Basin holds their shapes.
+    std::vector<std::string> BasinNames;
     /// Whether the legend stands beside the drawing, no corner of it being free of the river.
     bool LegendAside = false;
     /// The map as last painted, for the view and the scene it was painted with at the widget's
