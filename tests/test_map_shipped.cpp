@@ -284,9 +284,9 @@ void TestMapShipped::namesOnTheMap_data()
     QTest::addColumn<QString>("river");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QStringList>("someNamed");
-    QTest::newRow("the Danube") << "Danube" << false << QStringList{"Danube", "Germany", "Hungary"};
-    QTest::newRow("the Danube, dark") << "Danube" << true << QStringList{"Danube", "Germany", "Hungary"};
-    QTest::newRow("the Amazon") << "Amazon" << false << QStringList{"Amazon", "Brazil", "Peru"};
+    QTest::newRow("the Danube") << "Danube" << false << QStringList{"Danube", "Germany", "Ukraine"};
+    QTest::newRow("the Danube, dark") << "Danube" << true << QStringList{"Danube", "Germany", "Ukraine"};
+    QTest::newRow("the Amazon") << "Amazon" << false << QStringList{"Amazon", "Brazil", "Bolivia"};
     QTest::newRow("the Mekong, dark") << "Mekong" << true << QStringList{"Mekong"};
 }
 

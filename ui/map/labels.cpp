@@ -21,7 +21,7 @@ bool Free(const QRectF &box, const QRectF &area, const std::vector<QRectF> &take
     return std::none_of(taken.begin(), taken.end(), [&](const QRectF &other) { return other.intersects(blanked); });
 }
 
-// Whether the box crosses the course: a name over its own line hides it.
+// Whether the box holds a point of the course: a name over the river's line hides it.
 bool OverCourse(const QRectF &box, const std::vector<QPointF> &course)
 {
     return std::any_of(course.begin(), course.end(), [&](const QPointF &point) { return box.contains(point); });
@@ -69,7 +69,7 @@ std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPoin
         const QPointF points[] = {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
         if (!std::all_of(std::begin(points), std::end(points), country.Holds))
             continue;
-        if (!Free(box, area, taken))
+        if (!Free(box, area, taken) || OverCourse(box, course))
             continue;
         labels.push_back({country.Name, box, false});
         taken.push_back(box);

@@ -282,12 +282,14 @@ void PaintNames(QPainter &painter, const std::vector<TMapLabel> &labels, const Q
 {
     const QFont riverFont = RiverNameFont(font);
     const QFont countryFont = CountryNameFont(font);
+    const QPointF halo[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (const TMapLabel &label : labels) {
-        const QFont &used = label.River ? riverFont : countryFont;
-        QPainterPath text;
-        text.addText(label.Box.left(), label.Box.top() + QFontMetricsF(used).ascent(), used, label.Text);
-        painter.strokePath(text, QPen(colours.Land, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(text, label.River ? colours.Course : colours.LegendText);
+        painter.setFont(label.River ? riverFont : countryFont);
+        painter.setPen(colours.Land);
+        for (const QPointF &offset : halo)
+            painter.drawText(label.Box.translated(offset), Qt::AlignCenter, label.Text);
+        painter.setPen(label.River ? colours.Course : colours.LegendText);
+        painter.drawText(label.Box, Qt::AlignCenter, label.Text);
     }
 }
 
@@ -573,7 +575,8 @@ std::vector<TMapLabel> TMapView::PlaceNames() const
     const QRectF area = LegendAside ? QRectF(Legend->right() + 2, 0, width() - Legend->right() - 2, height())
                                     : QRectF(rect());
     return PlaceLabels(River ? QString::fromStdString(Scene.Name) : QString(), CourseOnWidget(), countries,
-                       QFontMetricsF(RiverNameFont(font())), QFontMetricsF(CountryNameFont(font())), area, keepClear);
+                       QFontMetricsF(RiverNameFont(font()), this), QFontMetricsF(CountryNameFont(font()), this), area,
+                       keepClear);
 }
 
 void TMapView::Changed()
@@ -717,6 +720,8 @@ void TMapView::paintEvent(QPaintEvent *)
         !(CachedScene == Scene)) {
         // The whole map for this view; tooltips, exposes, the window's own repaints and the
         // same scene shown again reuse it.
+        // Placed again for the screen it is painted on, whose fonts may measure otherwise.
+        Labels = PlaceNames();
         Cache = QPixmap(pixels);
         Cache.setDevicePixelRatio(ratio);
         QPainter cachePainter(&Cache);
