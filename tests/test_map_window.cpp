@@ -1,4 +1,5 @@
 #include "main_window_access.h"
+#include "map_images.h"
 #include "modal_answers.h"
 
 #include "quiz_view/quiz_test_view.h"
@@ -135,17 +136,6 @@ bool WriteEditedQuiz(const QString &folder, const TEdits &edits)
             return false;
     }
     return true;
-}
-
-// A dark palette, as a dark desktop theme gives one.
-QPalette DarkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(45, 45, 48));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    palette.setColor(QPalette::Text, Qt::white);
-    return palette;
 }
 
 // Along the points, a dashed line drawn between the two images: some pixels changed, the
@@ -571,7 +561,7 @@ void TestMapWindow::drawsCourseBasinAndWater()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     const QColor land = Map->palette().color(QPalette::Base);
     ShowMap();
     // Before any verdict the basin is not shaded.
@@ -1425,7 +1415,7 @@ void TestMapWindow::tributaryDrawnLighter()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     TMapView *view = View();
     // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
@@ -1470,7 +1460,7 @@ void TestMapWindow::countryAnswerShaded()
     QFETCH(bool, leaveMissed);
     QFETCH(bool, far);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     // Each river as the first verdict of a quiz shows it before any answer: with its basin, and
     // with no other river judged yet to draw as the one it flows into or a tributary.
@@ -1550,17 +1540,7 @@ void TestMapWindow::countryAnswerShaded()
         // Shaded in a colour of its own, hatched across it.
         const QPoint middle = At(CountryMiddles.at(wrong).x(), CountryMiddles.at(wrong).y());
         const QColor land = before.pixelColor(middle);
-        QColor darkest = after.pixelColor(middle);
-        QColor lightest = darkest;
-        for (int dx = -8; dx <= 8; ++dx) {
-            for (int dy = -8; dy <= 8; ++dy) {
-                const QColor colour = after.pixelColor(middle + QPoint(dx, dy));
-                if (colour.lightness() < darkest.lightness())
-                    darkest = colour;
-                if (colour.lightness() > lightest.lightness())
-                    lightest = colour;
-            }
-        }
+        const auto [darkest, lightest] = DarkestAndLightest(after, middle, 8, 8);
         QVERIFY2(ContrastRatio(darkest, lightest) > 2, "no hatching on the wrongly ticked country");
         QVERIFY(!Near(darkest, land) && !Near(lightest, land));
         QVERIFY(ContrastRatio(lightest, land) > 1.3 || ContrastRatio(darkest, land) > 1.3);
