@@ -26,8 +26,8 @@ struct TLabelledCountry {
 
 /// The names for the map, placed so that none covers another or anything to keep clear of, all
 /// within the area: the river's name beside its course (the widget's points of its line) where a
-/// place near the course's middle is free, then each country's name in the middle of its part
-/// where the name fits inside it, off the course. Names that find no place are left out.
+/// place near the course's middle is free, then each country's name in its part, in the middle
+/// where it can be, where the name fits inside it, off the course. Names that find no place are left out.
 std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPointF> &course,
                                    const std::vector<TLabelledCountry> &countries, const QFontMetricsF &riverMetrics,
                                    const QFontMetricsF &countryMetrics, const QRectF &area,
