@@ -207,6 +207,7 @@ private slots:
     void tributaryDrawnLighter();
     void countryAnswerShaded_data();
     void countryAnswerShaded();
+    void legendBesideWhereNoCornerIsFree();
 
 private:
     /// The main window and the map window on the folder's data.
@@ -1555,6 +1556,31 @@ void TestMapWindow::countryAnswerShaded()
             edge.push_back(At(west, lat));
         QVERIFY2(IsDashed(before, after, edge), "the missed country is not outlined dashed");
     }
+}
+
+void TestMapWindow::legendBesideWhereNoCornerIsFree()
+{
+    ShowMap();
+    TMapView *view = View();
+    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {"Eastland"}, {}}));
+    const std::optional<QRectF> inCorner = view->LegendArea();
+    QVERIFY(inCorner);
+    // So small that the legend in any corner would lie across the Alpha's line.
+    view->resize(260, 100);
+    const std::optional<QRectF> legend = view->LegendArea();
+    QVERIFY(legend);
+    QVERIFY(legend->width() > 130 && legend->height() > 50);
+    // The drawing moved over for it: the whole line, the mouth too, to its right.
+    const QPainterPath &course = view->ShownRiver()->Course;
+    for (int i = 0; i < course.elementCount(); ++i) {
+        const QPointF at = view->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y));
+        QVERIFY2(at.x() > legend->right(), qPrintable(QString::number(at.x())));
+    }
+    QVERIFY(view->Transform().map(*view->ShownRiver()->Mouth).x() > legend->right());
+    // Pointing and painting follow it.
+    const QImage image = MapImage();
+    QCOMPARE(image.pixelColor(legend->right() + 1, view->height() - 2), Map->palette().color(QPalette::Window));
+    QCOMPARE(view->NameAt(At(10, 45.5)), QStringLiteral("Alpha"));
 }
 
 QTEST_MAIN(TestMapWindow)
