@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
+#include <QString>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <utility>
 
-// What the map window's tests look at in a picture of the map.
+// What the map window's tests look at in a picture of the map and in its tooltip.
 
 /// A dark palette, as a dark desktop theme gives one.
 inline QPalette DarkMapPalette()
@@ -34,4 +37,17 @@ inline std::pair<QColor, QColor> DarkestAndLightest(const QImage &image, const Q
         }
     }
     return {darkest, lightest};
+}
+
+/// What the tooltip shows, rendered: rich text as text, else the text as it stands; "" when none
+/// is shown.
+inline QString ShownToolTip()
+{
+    if (!QToolTip::isVisible())
+        return QString();
+    if (!Qt::mightBeRichText(QToolTip::text()))
+        return QToolTip::text();
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
 }

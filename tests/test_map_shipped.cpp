@@ -135,13 +135,8 @@ QString TestMapShipped::TooltipAfterResting(double lon, double lat)
     // Through the window system, as a real pointer comes, so that Qt itself decides to ask.
     QTest::mouseMove(View(), At(lon, lat));
     QTest::mouseMove(View(), At(lon, lat) + QPoint(1, 0));
-    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
-        return QString();
-    if (!Qt::mightBeRichText(QToolTip::text()))
-        return QToolTip::text();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
+    return ShownToolTip();
 }
 
 QImage TestMapShipped::MapImage() const

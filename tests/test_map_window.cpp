@@ -1346,14 +1346,7 @@ QString TestMapWindow::TooltipAt(double lon, double lat)
     }
     QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
     QApplication::sendEvent(view, &help);
-    if (!QToolTip::isVisible())
-        return QString();
-    // What it shows: rich text rendered, else the text as it stands.
-    if (!Qt::mightBeRichText(QToolTip::text()))
-        return QToolTip::text();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    return ShownToolTip();
 }
 
 void TestMapWindow::clickShowsRiverOutsideQuiz()
