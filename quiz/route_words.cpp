@@ -1,6 +1,7 @@
 #include "quiz/route_words.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -136,13 +137,9 @@ bool TSayable::NamesUnshown(const std::string &text) const
                        [&](const std::string &name) { return !Contains(Shown, name) && ContainsWord(text, name); });
 }
 
-TSayable SayableIn(const TAtlas &atlas)
+TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed)
 {
-    TSayable sayable;
-    sayable.Shown = atlas.Names();
-    for (const TRiver &river : atlas.Listed)
-        sayable.Listed.push_back(river.Name);
-    return sayable;
+    return {atlas.Names(), std::move(listed)};
 }
 
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable)

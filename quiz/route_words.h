@@ -19,8 +19,8 @@ struct TSayable {
     bool NamesUnshown(const std::string &text) const;
 };
 
-/// What the map may say while the atlas is so: its rivers, and no other river of the list.
-TSayable SayableIn(const TAtlas &atlas);
+/// What the map may say while the atlas is so: its rivers, and no other river of the list named.
+TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed);
 
 /// A river's route in one or two plain sentences: "From its source in Germany the Danube flows
 /// through Austria, along the border of Hungary and Slovakia, …, past Ulm, …, into the Black
