@@ -127,7 +127,8 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
   - It reads: a bad line is reported with its place, as the map window would show it.
   - Every river of the river list has its entry, with a course or the reason why Natural
     Earth has none, and every entry is a river of the list.
-  - Every basin country of the river list has a country shape of the same name.
+  - Every basin country of the river list, and every country of a continent's country list,
+    has a country shape of the same name.
   - At least )" + ShareWords(CourseInBasinShare) + R"( of a course's points lie inside the river's basin countries, or within )" +
            KmWords(BorderToleranceKm) + R"(
     of one (border rivers); a course outside is a wrong match or a missing basin country.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/map/labels.h"
 #include "ui/map/paths.h"
 
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,13 @@ struct TRiverScene {
     }
 };
 
+/// Whether showing a scene frames it anew or keeps the view the learner has.
+enum class TFraming { Frame, Keep };
+
 /// Paints the map: land, countries with their borders, lakes and sea, every river's course thin
 /// beneath, and either the world or one river's scene. The wheel zooms about the pointer, a
-/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again.
+/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again, W the
+/// whole world.
 /// Pointing names a river it was given or a country. It knows no river's name but those it was
 /// given: the network beneath is nameless.
 class TMapView : public QWidget {
@@ -46,22 +52,30 @@ public:
     void SetRivers(TNamedRivers rivers, bool clickable);
     /// The rivers it knows by name.
     const TNamedRivers &Rivers() const { return Named; }
-    /// The whole world, no river.
-    void ShowWorld();
+    /// No river; the whole world framed, or the view kept.
+    void ShowWorld(TFraming framing = TFraming::Frame);
     /// The river's course and mouth as far as the map has them, its basin countries shaded, the
-    /// rest of the scene, and the view framed on them. True when the map has a course for it.
-    bool ShowRiver(const TRiverScene &scene);
+    /// rest of the scene, and the view framed on them, or kept when the same scene is shown
+    /// again. True when the map has a course for it.
+    bool ShowRiver(const TRiverScene &scene, TFraming framing = TFraming::Frame);
+    /// The view of the whole world, whatever is shown.
+    void FrameWorld();
     /// The shown river's path, what it lacks included, when the map has one for it.
     const TRiverPath *ShownRiver() const { return River; }
 
     /// The part of the map's plane the view shows, within the widget's shape.
     const QRectF &View() const { return Shown; }
     /// The framing of the world or of the river, which Home returns to.
-    const QRectF &Framing() const { return Framed; }
+    QRectF Framing() const;
     /// Shows that part of the plane, as zooming and panning do.
     void SetView(const QRectF &view);
     /// From the map's plane to the widget, for the view at the widget's size.
     const QTransform &Transform() const { return PlaneToWidget; }
+    /// Where the key to the learner's answer stands on the widget, when there is an answer to
+    /// explain.
+    const std::optional<QRectF> &LegendArea() const { return Legend; }
+    /// The names written on the map and where: the shown river's, its basin countries'.
+    const std::vector<TMapLabel> &Names() const { return Labels; }
     /// The name pointing there tells: a nameable river's line near it, else the country; "" for
     /// none.
     QString NameAt(const QPoint &point) const;
@@ -83,10 +97,21 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Frame();
+    /// Finds the scene's paths and frames them, or keeps the view.
+    void Frame(TFraming framing = TFraming::Frame);
+    /// The transform for the view and the legend's place beside what it must not cover.
+    void Place();
     void Changed();
     void PaintMap(QPainter &painter) const;
-    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
+    /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
+    std::vector<std::string> ShownFirst() const;
+    /// The shapes of the countries named that the map has; their names in found, when given.
+    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names,
+                                                     std::vector<std::string> *found = nullptr) const;
+    void PlaceLegend();
+    std::vector<TMapLabel> PlaceNames() const;
+    /// The shown river's line, point by point, on the widget.
+    std::vector<QPointF> CourseOnWidget() const;
 
     std::shared_ptr<const TMapGround> Ground;
     TNamedRivers Named;
@@ -101,6 +126,13 @@ private:
     QRectF Framed;
     QRectF Shown;
     QTransform PlaneToWidget;
+    std::optional<QRectF> Legend;
+    /// The names written on the map for the view.
+    std::vector<TMapLabel> Labels;
+    /// The names of the basin countries the map has, as Basin holds their shapes.
+    std::vector<std::string> BasinNames;
+    /// Whether the legend stands beside the drawing, no corner of it being free of the river.
+    bool LegendAside = false;
     /// The map as last painted, for the view and the scene it was painted with at the widget's
     /// size and pixel ratio: showing the same again paints nothing new.
     QPixmap Cache;
