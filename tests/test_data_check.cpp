@@ -616,7 +616,14 @@ void TestDataCheck::findings_data()
         << QByteArrayList{map + ":62: the river \"River 001\" has neither a course nor a reason for its absence"};
     QTest::newRow("a basin country without a shape")
         << TLineEdits() << TFileEdits{{"map.txt", ValidMap().replace("country Land AU1\n", "country Land Au1\n")}} << 1
-        << 1 << QByteArrayList{at(156, "the basin country \"Land AU1\" has no shape in ./data/map.txt")};
+        << 2
+        << QByteArrayList{at(156, "the basin country \"Land AU1\" has no shape in ./data/map.txt"),
+                          "./data/countries_AU.txt:1: the country \"Land AU1\" has no shape in ./data/map.txt: ticked, "
+                          "it could not be shown"};
+    QTest::newRow("a country of a list, in no basin, without a shape")
+        << TLineEdits() << TFileEdits{{"map.txt", ValidMap()}, {"countries_EU.txt", Entries("Land ", "EU", 5) + "Land EU6\n"}} << 1 << 1
+        << QByteArrayList{"./data/countries_EU.txt:6: the country \"Land EU6\" has no shape in ./data/map.txt: ticked, "
+                          "it could not be shown"};
     QTest::newRow("a map of comments only")
         << TLineEdits() << TFileEdits{{"map.txt", "# nothing drawn yet\n"}} << 1 << 1
         << QByteArrayList{map + ": the file holds no record of the map: no land, lake, country or river"};

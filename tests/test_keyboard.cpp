@@ -250,8 +250,9 @@ void TestKeyboard::mapTabOrderAsSeen()
     ShowReadMap();
     auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");
     QTRY_COMPARE(QApplication::focusWidget(), list);
-    // From the list on the right to the picture, the facts beside it, Close, and round again.
-    for (const char *next : {"pbMap", "laMapCaption", "btClose", "lbJudged"}) {
+    // From the list on the right to the picture, the facts below the list, the buttons below
+    // them, and round again.
+    for (const char *next : {"pbMap", "laMapCaption", "btWorld", "btClose", "lbJudged"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), FindNamed<QWidget>(Map.get(), next));
     }

@@ -14,19 +14,27 @@
 // Main's start, Far ending 40 km from it, and Spur from Main's middle 111 km north; Main rises at
 // Upper's start. Four places: the capital Smallcap 6 km from Main, Midtown on it, Bigtown 9 km and
 // Fartown 18 km from it. Each row writes the course table.
+// Westland has a second part, a square at 40-44° E, 0-4° N; a fourth country, "Sm. Is.", is a
+// square at 50-54° E, 10-14° N.
 
 namespace {
 
 const QString Fixture = QStringLiteral(ORVANA1_TEST_DATA "/make_map");
 
-/// Runs the generator in the folder, with the fixture's tables but this course table row and these
-/// route table rows, and the fixture's river list with Main's outflow replaced.
+/// Runs the generator in the folder, with the fixture's tables but this course table row, these
+/// route table rows and these aliases when given, and the fixture's river list with Main's
+/// outflow replaced.
 TRun RunGenerator(const QTemporaryDir &folder, const QByteArray &row, const QString &output,
-                  const QByteArray &routes = QByteArray(), const QByteArray &outflow = "Black Sea")
+                  const QByteArray &routes = QByteArray(), const QByteArray &outflow = "Black Sea",
+                  const QByteArray &aliases = QByteArray())
 {
     QDir(folder.path()).mkpath("tables");
     for (const char *name : {"river_sources.txt", "country_aliases.txt"})
         QFile::copy(Fixture + "/tables/" + name, folder.filePath(QStringLiteral("tables/") + name));
+    if (!aliases.isNull()) {
+        QFile::remove(folder.filePath("tables/country_aliases.txt"));
+        WriteFile(folder.filePath("tables/country_aliases.txt"), aliases);
+    }
     WriteFile(folder.filePath("tables/river_courses.txt"), row + "\n");
     WriteFile(folder.filePath("tables/river_routes.txt"), routes);
     QFile rivers(Fixture + "/rivers.txt");
@@ -72,6 +80,8 @@ private slots:
     void linesNear_data();
     void linesNear();
     void writeError();
+    void countries_data();
+    void countries();
     void routes_data();
     void routes();
 };
@@ -198,6 +208,57 @@ void TestMakeMap::writeError()
     const TRun run = RunGenerator(folder, "Main | c 1 Main; c 2 Upper | 20,45", "no folder/map.txt");
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Errors, QByteArray("orvana1-make-map: cannot write no folder/map.txt\n"));
+}
+
+void TestMakeMap::countries_data()
+{
+    QTest::addColumn<QByteArray>("aliases");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<QByteArrayList>("written");
+    const QByteArrayList eastland = {"country Eastland", "ring 15,45 30,45 30,50 15,50"};
+    const QByteArrayList southland = {"country Southland", "ring 15,40 30,40 30,45 15,45"};
+    const QByteArray westland = "ring 0,40 15,40 15,50 0,50";
+    const QByteArray overseas = "ring 40,0 44,0 44,4 40,4";
+    const QByteArray islands = "ring 50,10 54,10 54,14 50,14";
+    QTest::newRow("no alias: an abbreviated name written in full")
+        << QByteArray("# none\n") << QByteArray()
+        << eastland + QByteArrayList{"country Small Islands", islands} + southland +
+               QByteArrayList{"country Westland", westland, overseas};
+    QTest::newRow("an alias of the abbreviated name")
+        << QByteArray("Isles | Sm. Is.\n") << QByteArray()
+        << eastland + QByteArrayList{"country Isles", islands} + southland +
+               QByteArrayList{"country Westland", westland, overseas};
+    QTest::newRow("a part a country of its own")
+        << QByteArray("Overseas | Westland | 39,-1 45,5\n") << QByteArray()
+        << eastland + QByteArrayList{"country Overseas", overseas, "country Small Islands", islands} + southland +
+               QByteArrayList{"country Westland", westland};
+    QTest::newRow("a part and the country renamed")
+        << QByteArray("Overseas | Westland | 39,-1 45,5\nWest | Westland\n") << QByteArray()
+        << eastland + QByteArrayList{"country Overseas", overseas, "country Small Islands", islands} + southland +
+               QByteArrayList{"country West", westland};
+    QTest::newRow("corners around no ring")
+        << QByteArray("Overseas | Westland | 39,-1 43,5\n")
+        << QByteArray("orvana1-make-map: country_aliases.txt, line 1: no ring of \"Westland\" lies within the corners "
+                      "of Overseas\n")
+        << QByteArrayList();
+    QTest::newRow("corners the wrong way round")
+        << QByteArray("Overseas | Westland | 45,5 39,-1\n")
+        << QByteArray("orvana1-make-map: tables/country_aliases.txt, line 1: a part's corners are \"LON,LAT LON,LAT\", "
+                      "south-west then north-east: \"45,5 39,-1\"\n")
+        << QByteArrayList();
+}
+
+void TestMakeMap::countries()
+{
+    QFETCH(QByteArray, aliases);
+    QFETCH(QByteArray, error);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun run = RunGenerator(folder, "Main | c 1 Main; c 2 Upper | 20,45", "map.txt", {}, "Black Sea", aliases);
+    QCOMPARE(run.Errors, error);
+    QCOMPARE(run.ExitCode, error.isEmpty() ? 0 : 1);
+    if (error.isEmpty())
+        QTEST(RecordsOf(folder.filePath("map.txt"), {"country ", "ring "}), "written");
 }
 
 void TestMakeMap::routes_data()

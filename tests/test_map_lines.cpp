@@ -198,9 +198,12 @@ void TestMapLines::linesKeepWidthAndEdges_data()
     QTest::addColumn<double>("ratio");
 
     // The line measured runs between two points of the fixture, in degrees, and is scanned
-    // across at its middle. The chosen river's course is 2.5 pixels wide; the other rivers
+    // across at its middle, or near it where a name stands there. The chosen river's course is 2.5 pixels wide; the other rivers
     // beneath it and the borders are 1 pixel wide.
     const QPointF alphaEast[] = {{10, 45.5}, {18, 45}};
+    // With the Beta shown, a stretch of the Alpha in Westland, which its scene does not name,
+    // west of where the Delta joins.
+    const QPointF alphaWest[] = {{2, 45}, {4.4, 45.15}};
     const QPointF border[] = {{10, 46}, {10, 50}};
     const int across = Qt::Vertical;
     const int along = Qt::Horizontal;
@@ -210,7 +213,7 @@ void TestMapLines::linesKeepWidthAndEdges_data()
             QTest::addRow("course, %s, ratio %g", view, ratio)
                 << "Alpha" << alphaEast[0] << alphaEast[1] << across << 2.5 << steps << ratio;
             QTest::addRow("a river beneath, %s, ratio %g", view, ratio)
-                << "Beta" << alphaEast[0] << alphaEast[1] << across << 1.0 << steps << ratio;
+                << "Beta" << alphaWest[0] << alphaWest[1] << across << 1.0 << steps << ratio;
             QTest::addRow("border, %s, ratio %g", view, ratio)
                 << "Alpha" << border[0] << border[1] << along << 1.0 << steps << ratio;
         }
@@ -230,7 +233,7 @@ void TestMapLines::linesKeepWidthAndEdges()
     QFETCH(int, wheelSteps);
     QFETCH(double, ratio);
     const auto scan = Qt::Orientation(orientation);
-    const QPointF place = (ProjectPoint(TGeoPoint{from.x(), from.y()}) + ProjectPoint(TGeoPoint{to.x(), to.y()})) / 2;
+    QPointF place = (ProjectPoint(TGeoPoint{from.x(), from.y()}) + ProjectPoint(TGeoPoint{to.x(), to.y()})) / 2;
 
     ShowOn(ScreenWithRatio(1));
     if (!river.isEmpty()) {
@@ -248,8 +251,20 @@ void TestMapLines::linesKeepWidthAndEdges()
         QApplication::sendEvent(view, &wheel);
         QVERIFY(view->View().width() < view->Framing().width() / 3);
     }
-    const QRectF shown = view->View();
+    // Measured where no name is written over the line, at its middle if it can be.
     const QImage plainImage = view->grab().toImage();
+    for (const double share : {0.5, 0.4, 0.6, 0.3, 0.7}) {
+        const QPointF candidate = ProjectPoint(TGeoPoint{from.x() + (to.x() - from.x()) * share,
+                                                         from.y() + (to.y() - from.y()) * share});
+        const QPointF at = view->Transform().map(candidate);
+        if (std::none_of(view->Names().begin(), view->Names().end(), [&](const TMapLabel &label) {
+                return label.Box.adjusted(-ScanReach, -ScanReach, ScanReach, ScanReach).contains(at);
+            })) {
+            place = candidate;
+            break;
+        }
+    }
+    const QRectF shown = view->View();
     QCOMPARE(plainImage.devicePixelRatio(), 1.0);
     const TProfile plain = Across(plainImage, place, scan);
     QVERIFY2(plain.Peak() > 30, qPrintable(plain.Text()));

@@ -9,6 +9,8 @@
 
 Q_DECLARE_METATYPE(std::optional<QRectF>)
 Q_DECLARE_METATYPE(std::vector<QRectF>)
+Q_DECLARE_METATYPE(std::vector<QPointF>)
+Q_DECLARE_METATYPE(std::optional<QPointF>)
 Q_DECLARE_METATYPE(TGeoPoint)
 
 namespace {
@@ -232,25 +234,41 @@ void TestMapProjection::zoomAndMoveStayOnTheWorld()
 void TestMapProjection::legendKeepsClearOfWhatItExplains_data()
 {
     // A 100 x 40 legend on a 400 x 300 widget: its corners stand at x 2 or 298, y 2 or 258.
+    QTest::addColumn<std::vector<QPointF>>("river");
+    QTest::addColumn<std::vector<QRectF>>("basin");
     QTest::addColumn<std::vector<QRectF>>("avoid");
-    QTest::addColumn<QPointF>("corner");
-    QTest::newRow("nothing to keep clear of: the top left") << std::vector<QRectF>() << QPointF(2, 2);
+    QTest::addColumn<std::optional<QPointF>>("corner");
+    const std::vector<QPointF> none;
+    const std::vector<QRectF> nothing;
+    QTest::newRow("nothing to keep clear of: the top left") << none << nothing << nothing << std::optional(QPointF(2, 2));
     QTest::newRow("a country in the middle: the top left")
-        << std::vector<QRectF>{QRectF(150, 100, 100, 100)} << QPointF(2, 2);
+        << none << nothing << std::vector<QRectF>{QRectF(150, 100, 100, 100)} << std::optional(QPointF(2, 2));
     QTest::newRow("a country in the top left: the top right")
-        << std::vector<QRectF>{QRectF(0, 0, 80, 60)} << QPointF(298, 2);
+        << none << nothing << std::vector<QRectF>{QRectF(0, 0, 80, 60)} << std::optional(QPointF(298, 2));
     QTest::newRow("countries across the top: the bottom left")
-        << std::vector<QRectF>{QRectF(0, 0, 400, 50)} << QPointF(2, 258);
+        << none << nothing << std::vector<QRectF>{QRectF(0, 0, 400, 50)} << std::optional(QPointF(2, 258));
     QTest::newRow("all four covered: the least")
+        << none << nothing
         << std::vector<QRectF>{QRectF(0, 0, 400, 300), QRectF(0, 0, 200, 300), QRectF(200, 0, 200, 150)}
-        << QPointF(298, 258);
+        << std::optional(QPointF(298, 258));
+    QTest::newRow("the river's mouth where no country is: another corner")
+        << std::vector<QPointF>{QPointF(20, 20)} << nothing << std::vector<QRectF>{QRectF(300, 0, 100, 60)}
+        << std::optional(QPointF(2, 258));
+    QTest::newRow("the basin before the countries explained")
+        << none << std::vector<QRectF>{QRectF(0, 0, 400, 50)} << std::vector<QRectF>{QRectF(0, 250, 80, 50)}
+        << std::optional(QPointF(298, 258));
+    QTest::newRow("the river in every corner: none")
+        << std::vector<QPointF>{QPointF(50, 20), QPointF(350, 20), QPointF(50, 280), QPointF(350, 280)} << nothing
+        << nothing << std::optional<QPointF>();
 }
 
 void TestMapProjection::legendKeepsClearOfWhatItExplains()
 {
+    QFETCH(std::vector<QPointF>, river);
+    QFETCH(std::vector<QRectF>, basin);
     QFETCH(std::vector<QRectF>, avoid);
-    QFETCH(QPointF, corner);
-    QCOMPARE(LeastCoveringCorner(QSizeF(100, 40), QSizeF(400, 300), avoid), corner);
+    QFETCH(std::optional<QPointF>, corner);
+    QCOMPARE(LegendCorner(QSizeF(100, 40), QSizeF(400, 300), river, basin, avoid), corner);
 }
 
 QTEST_APPLESS_MAIN(TestMapProjection)

@@ -1,4 +1,5 @@
 #include "main_window_access.h"
+#include "map_images.h"
 #include "modal_answers.h"
 
 #include "quiz_view/quiz_test_view.h"
@@ -137,17 +138,6 @@ bool WriteEditedQuiz(const QString &folder, const TEdits &edits)
     return true;
 }
 
-// A dark palette, as a dark desktop theme gives one.
-QPalette DarkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(45, 45, 48));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    palette.setColor(QPalette::Text, Qt::white);
-    return palette;
-}
-
 // Along the points, a dashed line drawn between the two images: some pixels changed, the
 // gaps between the dashes not.
 bool IsDashed(const QImage &without, const QImage &with, const std::vector<QPoint> &along)
@@ -217,6 +207,7 @@ private slots:
     void tributaryDrawnLighter();
     void countryAnswerShaded_data();
     void countryAnswerShaded();
+    void legendBesideWhereNoCornerIsFree();
 
 private:
     /// The main window and the map window on the folder's data.
@@ -239,8 +230,8 @@ private:
     /// What the tooltip shows, rendered, when pointing at the place: "" for none.
     QString TooltipAt(double lon, double lat);
     /// Everything the window names at this moment: list entries, the caption's first line, the
-    /// map's description, what pointing at every fixture course names, and every river the view
-    /// knows by name.
+    /// map's description, what pointing at every fixture course names, every river the view
+    /// knows by name and every name written on the map.
     QStringList NamedRivers() const;
     /// Chooses the river from the map's list by typing its first letters.
     void TypeInList(const QString &letters);
@@ -361,6 +352,8 @@ QStringList TestMapWindow::NamedRivers() const
         texts << View()->NameAt(At(point.x(), point.y()));
     for (const auto &[river, path] : View()->Rivers())
         texts << QString::fromStdString(river);
+    for (const TMapLabel &label : View()->Names())
+        texts << label.Text;
     QStringList rivers;
     for (const QString &river : FixtureRivers) {
         const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(river));
@@ -446,8 +439,13 @@ void TestMapWindow::verdictShowsJudgedRiver()
     while (button->text() == QStringLiteral("Answer")) {
         const QString asked = FindNamed<QLineEdit>(Window.get(), "edName")->text();
         QVERIFY(Captions.count(asked));
+        // The learner's own zoom gives way to the framing of the river judged.
+        QTest::keyClick(View(), Qt::Key_Minus);
+        const QRectF zoomed = view->View();
         Click();
         judged << asked;
+        QCOMPARE(view->View(), view->Framing());
+        QVERIFY(view->View() != zoomed);
         QCOMPARE(Caption(), CaptionAfter(asked, judged));
         QCOMPARE(view->accessibleDescription(), Captions.at(asked).section(u'\n', 0, 0));
         QCOMPARE(list->count(), int(judged.size()));
@@ -564,7 +562,7 @@ void TestMapWindow::drawsCourseBasinAndWater()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     const QColor land = Map->palette().color(QPalette::Base);
     ShowMap();
     // Before any verdict the basin is not shaded.
@@ -725,7 +723,14 @@ void TestMapWindow::lengthInChosenUnit()
     FindNamed<QListWidget>(Map.get(), "lbJudged")
         ->setCurrentRow(static_cast<int>(judged.indexOf("Gamma-Wide-Mountains")));
     QVERIFY(Caption().contains(QStringLiteral("Length 1,500\u00A0km,")));
+    // The learner's own view is kept while only the unit changes.
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Plus);
+    QTest::keyClick(View(), Qt::Key_Right);
+    const QRectF zoomed = View()->View();
+    QVERIFY(zoomed != View()->Framing());
     Trigger("mOptionsMiles");
+    QCOMPARE(View()->View(), zoomed);
     QVERIFY2(Caption().contains(QStringLiteral("Length 932\u00A0mi,")), qPrintable(Caption()));
     QVERIFY2(Caption().contains(QStringLiteral("\nThe map's line misses the upper 75\u00A0mi.\n")), qPrintable(Caption()));
 }
@@ -831,7 +836,8 @@ void TestMapWindow::extraRiversLeaveVerdictsQuick()
     // courses over the fixture's countries and names longer than the list's.
     QString extra;
     for (int i = 0; i < 100000; ++i)
-        extra += QStringLiteral("river An extra river of a long name, number %1\ncourse %2,41 %2,49\nunsourced made up\n")
+        extra += QStringLiteral("river An extra river of a long name, longer than any river's, number %1\n"
+                                "course %2,41 %2,49\nunsourced made up\n")
                      .arg(i)
                      .arg(1 + (i % 1800) / 100.0);
     QTemporaryDir folder;
@@ -1227,6 +1233,10 @@ void TestMapWindow::keysMoveView()
     } else if (widthFactor == 0) {
         QVERIFY(moved.contains(WorldView()) || moved.width() >= WorldView().width() - 1e-9);
         QVERIFY(moved.height() > framed.height());
+        // The world in the middle, every longitude in sight, no band of sea on one side only.
+        const QRectF world = view->Transform().mapRect(WorldView());
+        QVERIFY(world.left() >= -0.5 && world.right() <= view->width() + 0.5);
+        QVERIFY2(std::abs(world.center().x() - view->width() / 2.0) < 0.5, qPrintable(QString::number(world.center().x())));
     } else {
         // A tenth of a degree shows even the smallest country as more than a few pixels.
         QVERIFY(moved.height() < framed.height() / 10);
@@ -1339,14 +1349,7 @@ QString TestMapWindow::TooltipAt(double lon, double lat)
     }
     QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
     QApplication::sendEvent(view, &help);
-    if (!QToolTip::isVisible())
-        return QString();
-    // What it shows: rich text rendered, else the text as it stands.
-    if (!Qt::mightBeRichText(QToolTip::text()))
-        return QToolTip::text();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    return ShownToolTip();
 }
 
 void TestMapWindow::clickShowsRiverOutsideQuiz()
@@ -1409,7 +1412,7 @@ void TestMapWindow::tributaryDrawnLighter()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     TMapView *view = View();
     // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
@@ -1454,7 +1457,7 @@ void TestMapWindow::countryAnswerShaded()
     QFETCH(bool, leaveMissed);
     QFETCH(bool, far);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     // Each river as the first verdict of a quiz shows it before any answer: with its basin, and
     // with no other river judged yet to draw as the one it flows into or a tributary.
@@ -1514,8 +1517,9 @@ void TestMapWindow::countryAnswerShaded()
         // are in view together.
         const QRectF farland(QPointF(-80, -10), QPointF(-40, 40));
         QVERIFY(!unansweredViews.at(asked).intersects(farland));
-        QVERIFY(View()->View().contains(farland));
-        QVERIFY(View()->View().contains(QRectF(QPointF(0, -50), QPointF(20, -30))));
+        const QRectF seen = View()->Transform().inverted().mapRect(QRectF(View()->rect()));
+        QVERIFY(seen.contains(farland));
+        QVERIFY(seen.contains(QRectF(QPointF(0, -50), QPointF(20, -30))));
         QCOMPARE(View()->View(), View()->Framing());
         QVERIFY(ContrastRatio(after.pixelColor(At(-60, 0)), Map->palette().color(QPalette::Base)) > 1.3);
         return;
@@ -1533,17 +1537,7 @@ void TestMapWindow::countryAnswerShaded()
         // Shaded in a colour of its own, hatched across it.
         const QPoint middle = At(CountryMiddles.at(wrong).x(), CountryMiddles.at(wrong).y());
         const QColor land = before.pixelColor(middle);
-        QColor darkest = after.pixelColor(middle);
-        QColor lightest = darkest;
-        for (int dx = -8; dx <= 8; ++dx) {
-            for (int dy = -8; dy <= 8; ++dy) {
-                const QColor colour = after.pixelColor(middle + QPoint(dx, dy));
-                if (colour.lightness() < darkest.lightness())
-                    darkest = colour;
-                if (colour.lightness() > lightest.lightness())
-                    lightest = colour;
-            }
-        }
+        const auto [darkest, lightest] = DarkestAndLightest(after, middle, 8, 8);
         QVERIFY2(ContrastRatio(darkest, lightest) > 2, "no hatching on the wrongly ticked country");
         QVERIFY(!Near(darkest, land) && !Near(lightest, land));
         QVERIFY(ContrastRatio(lightest, land) > 1.3 || ContrastRatio(darkest, land) > 1.3);
@@ -1558,6 +1552,31 @@ void TestMapWindow::countryAnswerShaded()
             edge.push_back(At(west, lat));
         QVERIFY2(IsDashed(before, after, edge), "the missed country is not outlined dashed");
     }
+}
+
+void TestMapWindow::legendBesideWhereNoCornerIsFree()
+{
+    ShowMap();
+    TMapView *view = View();
+    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {"Eastland"}, {}}));
+    const std::optional<QRectF> inCorner = view->LegendArea();
+    QVERIFY(inCorner);
+    // So small that the legend in any corner would lie across the Alpha's line.
+    view->resize(260, 100);
+    const std::optional<QRectF> legend = view->LegendArea();
+    QVERIFY(legend);
+    QVERIFY(legend->width() > 130 && legend->height() > 50);
+    // The drawing moved over for it: the whole line, the mouth too, to its right.
+    const QPainterPath &course = view->ShownRiver()->Course;
+    for (int i = 0; i < course.elementCount(); ++i) {
+        const QPointF at = view->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y));
+        QVERIFY2(at.x() > legend->right(), qPrintable(QString::number(at.x())));
+    }
+    QVERIFY(view->Transform().map(*view->ShownRiver()->Mouth).x() > legend->right());
+    // Pointing and painting follow it.
+    const QImage image = MapImage();
+    QCOMPARE(image.pixelColor(legend->right() + 1, view->height() - 2), Map->palette().color(QPalette::Window));
+    QCOMPARE(view->NameAt(At(10, 45.5)), QStringLiteral("Alpha"));
 }
 
 QTEST_MAIN(TestMapWindow)

@@ -7,6 +7,7 @@
 #include "map_geometry/ring_shape.h"
 #include "route_rules.h"
 
+#include "river_data/continents_file.h"
 #include "river_data/data_error.h"
 #include "river_data/line_reader.h"
 #include "river_data/map_material.h"
@@ -71,10 +72,26 @@ public:
                 Findings.push_back(
                     {MapPath, entry.Line, "the river " + Quoted(entry.Name) + " is not in " + RiversFilePath});
         }
+        CheckListedCountries(names);
         return Findings;
     }
 
 private:
+    // Any country of a list may be ticked, and the map shows a wrong tick on its shape.
+    void CheckListedCountries(const TMapNames &names)
+    {
+        for (int continent = 0; continent < ContinentCount; ++continent) {
+            const std::vector<std::string> &countries = Material.Continents[continent].Countries;
+            const std::vector<int> &lines = Material.CountryLines[continent].Lines;
+            for (std::size_t entry = 0; entry < countries.size() && entry < lines.size(); ++entry) {
+                if (!countries[entry].empty() && !names.HasCountry(countries[entry]))
+                    Findings.push_back({CountriesFilePath(continent), lines[entry],
+                                        "the country " + Quoted(countries[entry]) + " has no shape in " + MapPath +
+                                            ": ticked, it could not be shown"});
+            }
+        }
+    }
+
     void CheckEntry(const TMapRiver &entry, const TRiver &river)
     {
         if (entry.Course.empty() && entry.NoCourseReason.empty()) {

@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -169,21 +168,57 @@ void WriteRings(std::string &out, const char *keyword, const std::vector<TFeatur
     }
 }
 
-/// The countries by the name the map gives them: the river list's spelling where an alias says so.
-std::map<std::string, const TFeature *> CountriesByName(const std::vector<TFeature> &features,
-                                                        const std::vector<TCountryAlias> &aliases)
+// Whether every point of the ring lies within the corners.
+bool RingWithin(const TGeoLine &ring, const std::pair<TGeoPoint, TGeoPoint> &corners)
 {
-    std::map<std::string, const TFeature *> byName;
+    return std::all_of(ring.begin(), ring.end(), [&](const TGeoPoint &point) {
+        return point.Lon >= corners.first.Lon && point.Lon <= corners.second.Lon && point.Lat >= corners.first.Lat &&
+               point.Lat <= corners.second.Lat;
+    });
+}
+
+// The country's name on the map: Natural Earth's NAME, but its long name where NAME abbreviates
+// ("S. Geo. and the Is."), so that pointing names the country in full.
+std::string MapName(const TFeature &feature)
+{
+    const std::string name = feature.Properties.value("NAME").toString().toStdString();
+    const std::string longName = feature.Properties.value("NAME_LONG").toString().toStdString();
+    return name.find('.') != std::string::npos && !longName.empty() ? longName : name;
+}
+
+/// The countries by the name the map gives them: the river list's spelling where an alias says
+/// so, and the parts an alias cuts out of a country as countries of their own.
+std::map<std::string, TFeature> CountriesByName(const std::vector<TFeature> &features,
+                                                const std::vector<TCountryAlias> &aliases)
+{
+    std::map<std::string, TFeature> byName;
     std::set<std::string> naturalEarthNames;
-    for (const TFeature &feature : features) {
-        std::string name = feature.Properties.value("NAME").toString().toStdString();
-        naturalEarthNames.insert(name);
-        for (const TCountryAlias &alias : aliases) {
-            if (alias.NaturalEarthName == name)
-                name = alias.Material;
-        }
-        if (!byName.emplace(name, &feature).second)
+    const auto add = [&](const std::string &name, const TFeature &feature, std::vector<TGeoLine> rings) {
+        if (!byName.emplace(name, TFeature{feature.Properties, std::move(rings)}).second)
             throw std::runtime_error("two countries are named \"" + name + "\"");
+    };
+    for (const TFeature &feature : features) {
+        const std::string naturalEarthName = feature.Properties.value("NAME").toString().toStdString();
+        naturalEarthNames.insert(naturalEarthName);
+        std::string name = MapName(feature);
+        std::vector<TGeoLine> rings = feature.Lines;
+        for (const TCountryAlias &alias : aliases) {
+            if (alias.NaturalEarthName != naturalEarthName)
+                continue;
+            if (!alias.Within) {
+                name = alias.Material;
+                continue;
+            }
+            const auto rest = std::stable_partition(rings.begin(), rings.end(),
+                                                    [&](const TGeoLine &ring) { return !RingWithin(ring, *alias.Within); });
+            if (rest == rings.end())
+                throw TDataError("no ring of \"" + naturalEarthName + "\" lies within the corners of " +
+                                     alias.Material,
+                                 {"country_aliases.txt", alias.Line, 0});
+            add(alias.Material, feature, std::vector<TGeoLine>(rest, rings.end()));
+            rings.erase(rest, rings.end());
+        }
+        add(name, feature, std::move(rings));
     }
     for (const TCountryAlias &alias : aliases) {
         if (!naturalEarthNames.count(alias.NaturalEarthName))
@@ -193,10 +228,10 @@ std::map<std::string, const TFeature *> CountriesByName(const std::vector<TFeatu
     return byName;
 }
 
-void WriteCountries(std::string &out, const std::map<std::string, const TFeature *> &byName)
+void WriteCountries(std::string &out, const std::map<std::string, TFeature> &byName)
 {
     for (const auto &[name, feature] : byName) {
-        const std::vector<TGridLine> rings = ShapeRings(feature->Lines);
+        const std::vector<TGridLine> rings = ShapeRings(feature.Lines);
         if (rings.empty()) {
             std::fprintf(stderr, "orvana1-make-map: country \"%s\" is too small for the map, left out\n", name.c_str());
             continue;
@@ -345,14 +380,13 @@ std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &sou
 /// missing there.
 TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRow &source, const TLakeIndex &lakes)
 {
-    const auto missing = [&](const char *end) {
-        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
-            return text.compare(0, std::strlen(end), end) == 0;
-        });
+    const auto missing = [&](TShortfall::TEnd end) {
+        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(),
+                           [&](const std::string &text) { return ParseShortfall(text)->End == end; });
     };
     TPathEnds ends;
     if (source.UnsourcedReason.empty())
-        ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
+        ends = {source.Source, source.Outlet, missing(TShortfall::TEnd::Upper), missing(TShortfall::TEnd::Lower)};
     return FindCoursePath(course.Lines, ends, &lakes);
 }
 
@@ -425,13 +459,13 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             ++undecided;
         }
         std::vector<TGeoLine> written; // the route follows the course as the map draws it
-        for (const auto &[keyword, taken] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
-            for (const TGeoLine &line : taken->Lines) {
+        for (const auto &[keyword, drawn] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
+            for (const TGeoLine &line : drawn->Lines) {
                 const TGridLine simple = SimplifyLine(line, CourseTolerance, false);
                 if (simple.size() < 2)
                     continue;
                 out += keyword + Points(simple) + "\n";
-                if (taken == &course)
+                if (drawn == &course)
                     written.push_back(GeoLine(simple));
             }
         }
@@ -514,7 +548,7 @@ int Run(int argc, char **argv)
     const std::map<std::string, TSourceRow> sources = SourceRows(ReadSourceTable(sourceTable), courses, sourceTable);
     const TLayers layers = ReadLayers(QString::fromLocal8Bit(argv[1]));
 
-    const std::map<std::string, const TFeature *> countries = CountriesByName(layers.Countries, aliases);
+    const std::map<std::string, TFeature> countries = CountriesByName(layers.Countries, aliases);
     const TRouteWorld world =
         RouteWorld({layers.Places, layers.Seas, layers.Lakes, countries}, rivers, sources, courses);
     const std::string routeTable = tables + "/river_routes.txt";

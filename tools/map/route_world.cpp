@@ -56,7 +56,7 @@ TRouteWorld RouteWorld(const TRouteLayers &layers, const TRivers &rivers,
     world.Rivers = &rivers;
     world.Sources = &sources;
     for (const auto &[name, feature] : layers.Countries)
-        world.Countries.emplace(name, TNamedShape{name, TRingShape(feature->Lines)});
+        world.Countries.emplace(name, TNamedShape{name, TRingShape(feature.Lines)});
     for (const TCourseRow &row : courses) {
         const std::vector<std::string> parts = SplitText(row.Mark, ",");
         if (parts.size() == 2)

@@ -13,7 +13,7 @@ struct TRouteLayers {
     const std::vector<TFeature> &Places;
     const std::vector<TFeature> &Seas;
     const std::vector<TFeature> &Lakes;
-    const std::map<std::string, const TFeature *> &Countries;
+    const std::map<std::string, TFeature> &Countries;
 };
 
 /// What the routes of the rivers are made of; the mouths are the course table's marks off the mouth.

@@ -64,7 +64,6 @@ std::vector<int> ParseLineNumbers(const std::string &word, const std::string &li
     return lines;
 }
 
-
 TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
 {
     // "L RIVERNUM NAME", then "(line N)" or "(lines N,N-M)" where the group holds more, then
@@ -211,9 +210,22 @@ TSourceRow MakeSourceRow(const std::vector<std::string> &fields, const TErrorPla
     return row;
 }
 
-TCountryAlias MakeAlias(const std::vector<std::string> &fields, const TErrorPlace &)
+TCountryAlias MakeAlias(const std::vector<std::string> &fields, const TErrorPlace &place)
 {
-    return {fields[0], fields[1], 0};
+    TCountryAlias alias{fields[0], fields[1], std::nullopt, 0};
+    if (fields.size() < 3)
+        return alias;
+    const std::vector<std::string> corners = SplitText(fields[2], " ");
+    std::optional<TGeoPoint> southWest, northEast;
+    if (corners.size() == 2) {
+        southWest = ParsePointText(corners[0]);
+        northEast = ParsePointText(corners[1]);
+    }
+    if (!southWest || !northEast || southWest->Lon >= northEast->Lon || southWest->Lat >= northEast->Lat)
+        throw TDataError("a part's corners are \"LON,LAT LON,LAT\", south-west then north-east: \"" + fields[2] + "\"",
+                         place);
+    alias.Within = std::pair{*southWest, *northEast};
+    return alias;
 }
 
 } // namespace
@@ -248,5 +260,5 @@ std::vector<TSourceRow> ReadSourceTable(const std::string &path)
 
 std::vector<TCountryAlias> ReadAliasTable(const std::string &path)
 {
-    return ReadRows<TCountryAlias>(path, 2, 2, MakeAlias);
+    return ReadRows<TCountryAlias>(path, 2, 3, MakeAlias);
 }

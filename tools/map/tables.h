@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// One Natural Earth river feature group: its layer's letter (RiverLayers), its rivernum and its
@@ -57,10 +58,14 @@ struct TSourceRow {
 };
 
 /// One row of the country alias table: the quiz's spelling and the Natural Earth NAME it differs
-/// from.
+/// from; or, with corners, a part of a Natural Earth country that the quiz counts as a country
+/// of its own.
 struct TCountryAlias {
     std::string Material;
     std::string NaturalEarthName;
+    /// The south-west and north-east corners of the part: the country's rings that lie wholly
+    /// within them take the quiz's name, the rest keep the country's own.
+    std::optional<std::pair<TGeoPoint, TGeoPoint>> Within;
     int Line = 0;
 };
 

@@ -34,8 +34,9 @@ namespace {
 // border, with a little room: before the window is shown its frame is not known.
 constexpr int FrameAllowance = 34;
 
-// The list's designed width, which most rivers' entries fit.
-constexpr int DesignedListWidth = 180;
+// The designed width of the column beside the map, the list above the facts, which most rivers'
+// entries fit.
+constexpr int DesignedListWidth = 320;
 
 // The first line, the heading of a river's facts, whose name may hold a full stop (the St.
 // Lawrence); a text of one line, the world's, up to the full stop that ends its first sentence.
@@ -63,6 +64,8 @@ TfMap::TfMap(TMapReader reader, const QWidget *below, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // During a quiz the main window keeps the keyboard; pointing at the map still names things.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // On a short screen it stays below the question rather than moving up over it.
     KeepOnScreen(this, TScreenFit::ShortenThenMove);
     OnFirstShow(this, [this] { LoadMaterial(); });
@@ -92,6 +95,7 @@ TfMap::TfMap(TMapReader reader, const QWidget *below, QWidget *parent)
     connect(ui->pbMap, &TMapView::RiverClicked, this, &TfMap::ChooseRiver);
     connect(&Reading, &QFutureWatcher<TMapReading>::finished, this, &TfMap::MaterialRead);
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
+    connect(ui->btWorld, &QPushButton::clicked, ui->pbMap, &TMapView::FrameWorld);
     PressOnReturn(ui->btClose);
     connect(ui->btFindOnMap, &QPushButton::clicked, this, &TfMap::btFindOnMapClick);
     PressOnReturn(ui->btFindOnMap);
@@ -152,7 +156,8 @@ void TfMap::FollowAtlas(TAtlas atlas)
     if (Atlas.QuizRunning && Round)
         EndRound();
     if (sameList) {
-        ShowChosen();
+        // Only the unit changed: the facts are written again, the learner's view is kept.
+        ShowChosen(TFraming::Keep);
         return;
     }
     ListBuilt = true;
@@ -174,6 +179,7 @@ void TfMap::FollowAtlas(TAtlas atlas)
 void TfMap::LoadMaterial()
 {
     ui->pbMap->hide();
+    ui->btWorld->hide();
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
     ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
@@ -192,6 +198,7 @@ void TfMap::MaterialRead()
     Paths = read.Paths;
     ui->laMapMessage->hide();
     ui->pbMap->show();
+    ui->btWorld->show();
     Courses.clear();
     Listed.clear();
     for (const auto &[name, river] : Paths->Rivers) {
@@ -224,7 +231,7 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
     ui->laMapMessage->show();
 }
 
-void TfMap::ShowChosen()
+void TfMap::ShowChosen(TFraming framing)
 {
     // A map round shows its own questions and verdicts; the list only answers them.
     if (Round)
@@ -232,13 +239,13 @@ void TfMap::ShowChosen()
     const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
     const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
-        ui->pbMap->ShowWorld();
+        ui->pbMap->ShowWorld(framing);
         ShowCaption(WorldCaption());
         return;
     }
     const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
     const TRiverScene scene = SceneOf(entry);
-    const bool hasCourse = ui->pbMap->ShowRiver(scene);
+    const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);
     const TRiverPath *path = ui->pbMap->ShownRiver();
     const TMissingReaches missing = path ? path->Missing : TMissingReaches();
     ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
@@ -324,7 +331,9 @@ void TfMap::FitJudgedList()
         entries << QString::fromStdString(AtlasLabel(entry));
     }
     const int width = std::max(ListWidthFor(*ui->lbJudged, entries), DesignedListWidth);
-    ui->lbJudged->setFixedWidth(std::max(width, ui->lbJudged->minimumWidth()));
+    const int column = std::max(width, ui->lbJudged->minimumWidth());
+    ui->lbJudged->setFixedWidth(column);
+    ui->saMapCaption->setFixedWidth(column);
     // A wider list may need a wider window than designed, so that no part of it covers another.
     // Activating the layout now drops the sizes its inner layouts keep, which still had the old width.
     layout()->activate();

@@ -3,6 +3,7 @@
 #include "quiz/atlas.h"
 #include "quiz/map_round.h"
 #include "ui/map/map_reading.h"
+#include "ui/map/view.h"
 
 #include <QFutureWatcher>
 #include <QSize>
@@ -55,7 +56,7 @@ private:
     /// Hands the view the rivers of the atlas the map has, by name.
     void ShowAtlasRivers();
     void ShowMaterialError(const std::string &place, const std::string &message);
-    void ShowChosen();
+    void ShowChosen(TFraming framing = TFraming::Frame);
     /// The list's label and accessible name: the rivers judged during a quiz, else all.
     void NameList(bool quizRunning);
     /// The facts beside the map, and the map's description, which is their first sentence.

@@ -188,6 +188,7 @@ void TfMap::ShowVerdict(const TMapVerdict &verdict, const std::optional<QPointF>
         ui->pbMap->SetNote(QPointF(verdict.PointedNear.X, verdict.PointedNear.Y),
                            QStringLiteral("That is the %1.").arg(FromUtf8(verdict.PointedRiver)));
     ui->laMapCaption->setText(FromUtf8(verdict.Text));
+    ui->pbMap->setAccessibleDescription(FromUtf8(verdict.Text));
     ui->lbJudged->setAccessibleDescription(QString());
     ShowRoundScore();
     if (verdict.RoundOver)

@@ -1,6 +1,7 @@
 #include "ui/map/plane.h"
 
 #include <algorithm>
+#include <utility>
 
 double Area(const QRectF &rect)
 {
@@ -28,21 +29,29 @@ bool Holds(const QRectF &outer, const QRectF &inner)
            outer.bottom() >= inner.bottom();
 }
 
-QPointF LeastCoveringCorner(const QSizeF &box, const QSizeF &area, const std::vector<QRectF> &avoid)
+std::optional<QPointF> LegendCorner(const QSizeF &box, const QSizeF &area, const std::vector<QPointF> &river,
+                                    const std::vector<QRectF> &basin, const std::vector<QRectF> &explained)
 {
     const double right = area.width() - box.width() - 2, bottom = area.height() - box.height() - 2;
     const QPointF corners[] = {{2, 2}, {right, 2}, {2, bottom}, {right, bottom}};
-    QPointF best = corners[0];
-    double leastCovered = -1;
-    for (const QPointF &corner : corners) {
-        double covered = 0;
-        for (const QRectF &rect : avoid) {
-            if (const auto common = Intersection(QRectF(corner, box), rect))
-                covered += Area(*common);
+    const auto covered = [&](const QRectF &placed, const std::vector<QRectF> &rects) {
+        double sum = 0;
+        for (const QRectF &rect : rects) {
+            if (const auto common = Intersection(placed, rect))
+                sum += Area(*common);
         }
-        if (leastCovered < 0 || covered < leastCovered) {
-            leastCovered = covered;
+        return sum;
+    };
+    std::optional<QPointF> best;
+    std::pair<double, double> leastCovered;
+    for (const QPointF &corner : corners) {
+        const QRectF placed(corner, box);
+        if (std::any_of(river.begin(), river.end(), [&](const QPointF &point) { return placed.contains(point); }))
+            continue;
+        const std::pair<double, double> cover{covered(placed, basin), covered(placed, explained)};
+        if (!best || cover < leastCovered) {
             best = corner;
+            leastCovered = cover;
         }
     }
     return best;

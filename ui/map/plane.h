@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 
 #include <optional>
@@ -19,6 +20,9 @@ std::optional<QRectF> Intersection(const QRectF &a, const QRectF &b);
 /// True when the inner rectangle lies within the outer, edges included.
 bool Holds(const QRectF &outer, const QRectF &inner);
 
-/// Where a box of the size, kept 2 units from the edges, covers least of the rectangles to avoid
-/// among the four corners of the area: its top left point. The top left corner wins a tie.
-QPointF LeastCoveringCorner(const QSizeF &box, const QSizeF &area, const std::vector<QRectF> &avoid);
+/// Where a box of the size, kept 2 units from the edges, stands best among the four corners of
+/// the area, as its top left point: a corner that covers no point of the river comes before one
+/// that does, then the one covering least of the basin, then least of the rectangles explained.
+/// The top left corner wins a tie; none when every corner covers a point of the river.
+std::optional<QPointF> LegendCorner(const QSizeF &box, const QSizeF &area, const std::vector<QPointF> &river,
+                                    const std::vector<QRectF> &basin, const std::vector<QRectF> &explained);

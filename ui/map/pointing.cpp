@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
+
+// How much farther than the nearest line, in pixels, a line may pass and still be the same line.
+constexpr double SharedLineTolerance = 0.1;
 
 double SquaredDistance(const QPointF &point, const QPointF &from, const QPointF &to)
 {
@@ -35,21 +39,49 @@ double DistanceToLines(const QPainterPath &path, const QTransform &transform, co
 
 } // namespace
 
-std::string RiverNear(const TNamedRivers &rivers, const QTransform &planeToWidget, const QPointF &point, double reach)
+std::vector<std::string> RiversNear(const TNamedRivers &rivers, const QTransform &planeToWidget, const QPointF &point,
+                                    double reach, const std::vector<std::string> &first)
 {
     const QRectF near = planeToWidget.inverted().mapRect(QRectF(point, point).adjusted(-reach, -reach, reach, reach));
-    std::string nearest;
-    double nearestDistance = reach;
+    std::vector<std::pair<double, std::string>> within;
     for (const auto &[name, river] : rivers) {
         if (!river.Anchor || !Intersection(*river.Anchor, near))
             continue;
-        const double distance = DistanceToLines(river.Course, planeToWidget, point);
-        if (distance <= nearestDistance) {
-            nearest = name;
-            nearestDistance = distance;
-        }
+        if (const double distance = DistanceToLines(river.Course, planeToWidget, point); distance <= reach)
+            within.emplace_back(distance, name);
     }
-    return nearest;
+    if (within.empty())
+        return {};
+    const double nearest = std::min_element(within.begin(), within.end())->first;
+    std::vector<std::string> names;
+    for (const auto &[distance, name] : within) {
+        if (distance <= nearest + SharedLineTolerance)
+            names.push_back(name);
+    }
+    // The map keeps the rivers in name order; those named first are moved to the front.
+    auto front = names.begin();
+    for (const std::string &name : first) {
+        const auto found = std::find(front, names.end(), name);
+        if (found != names.end())
+            std::rotate(front++, found, found + 1);
+    }
+    return names;
+}
+
+std::string SharedLineName(const TNamedRivers &rivers, const std::vector<std::string> &names)
+{
+    if (names.empty())
+        return std::string();
+    const auto length = [&](const std::string &name) { return rivers.at(name).Course.length(); };
+    std::string text = names.front();
+    std::vector<std::string> systems, parts;
+    for (auto name = names.begin() + 1; name != names.end(); ++name)
+        (length(*name) > length(names.front()) ? systems : parts).push_back(*name);
+    for (const auto &[words, others] : {std::pair{", part of the ", &systems}, std::pair{", with the ", &parts}}) {
+        for (std::size_t i = 0; i < others->size(); ++i)
+            text += (i == 0 ? words : i + 1 == others->size() ? " and the " : ", the ") + (*others)[i];
+    }
+    return text;
 }
 
 std::string CountryAt(const TMapGround &ground, const QPointF &planePoint)

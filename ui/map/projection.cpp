@@ -78,6 +78,23 @@ QTransform ViewTransform(const QRectF &view, const QSizeF &size)
     return transform;
 }
 
+QRectF CentredOnWorld(const QRectF &view, const QSizeF &size)
+{
+    if (size.isEmpty())
+        return view;
+    const QRectF world = WorldView();
+    const auto shown = [&](const QRectF &rect) {
+        return ViewTransform(rect, size).inverted().mapRect(QRectF(QPointF(0, 0), size));
+    };
+    QRectF centred = view;
+    // North-south first: the east-west scale follows the middle latitude.
+    if (shown(centred).height() >= world.height())
+        centred.moveCenter(QPointF(centred.center().x(), world.center().y()));
+    if (shown(centred).width() >= world.width())
+        centred.moveCenter(QPointF(world.center().x(), centred.center().y()));
+    return centred;
+}
+
 QRectF FrameView(std::optional<QRectF> anchor, const std::vector<QRectF> &basinParts)
 {
     if (!anchor) {

@@ -25,6 +25,11 @@ QRectF WorldView();
 /// shapes far from the equator keep their proportions.
 QTransform ViewTransform(const QRectF &view, const QSizeF &size);
 
+/// The view as a widget of that size shows it, but centred on the world east-west where the
+/// widget shows every longitude, and on the world's inhabited latitudes north-south where it
+/// shows more than those: zoomed far out, the world stands in the middle, not to one side.
+QRectF CentredOnWorld(const QRectF &view, const QSizeF &size);
+
 /// The view of a river: its anchor (the course and mouth; when there is neither, the largest
 /// basin part) with the basin parts near it, a margin around them, at least a span in which
 /// the continent can be recognised, kept within the world. Far parts of a basin country

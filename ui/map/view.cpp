@@ -1,5 +1,6 @@
 #include "ui/map/view.h"
 
+#include "ui/map/labels.h"
 #include "ui/map/plane.h"
 #include "ui/map/pointing.h"
 #include "ui/map/projection.h"
@@ -189,6 +190,112 @@ constexpr double PointingReach = 5;
 // marker passes over is never stepped across without a place that counts.
 constexpr double MarkerStep = PointingTolerancePixels;
 
+// How small, in pixels, a country's largest part may show before a mark stands for it, and the
+// radius of that mark: both in the widget's pixels at every zoom.
+constexpr double SmallestSeen = 6;
+constexpr double MarkRadius = 8;
+
+// Where the countries too small to see with the transform are marked: the middle of each one's
+// largest part, on the widget.
+std::vector<QPointF> SmallCountryMarks(const std::vector<const TCountryPath *> &countries, const QTransform &transform)
+{
+    std::vector<QPointF> marks;
+    for (const TCountryPath *country : countries) {
+        const auto largest = std::max_element(
+            country->Shapes.begin(), country->Shapes.end(),
+            [](const TFilledShape &a, const TFilledShape &b) { return Area(a.Bounds) < Area(b.Bounds); });
+        if (largest == country->Shapes.end())
+            continue;
+        const QRectF shown = transform.mapRect(largest->Bounds);
+        if (shown.width() < SmallestSeen && shown.height() < SmallestSeen)
+            marks.push_back(shown.center());
+    }
+    return marks;
+}
+
+// What a mark of the map, a ring or the mouth, takes on the widget about its middle.
+QRectF MarkBox(const QPointF &centre)
+{
+    QRectF box(QPointF(), QSizeF(2 * MarkRadius, 2 * MarkRadius));
+    box.moveCenter(centre);
+    return box;
+}
+
+void DrawMarks(QPainter &painter, const std::vector<QPointF> &marks)
+{
+    for (const QPointF &mark : marks)
+        painter.drawEllipse(mark, MarkRadius, MarkRadius);
+}
+
+void PaintSmallCountryMarks(QPainter &painter, const TMapColours &colours, const QTransform &planeToWidget,
+                            const std::vector<const TCountryPath *> &basinCountries,
+                            const std::vector<const TCountryPath *> &wrongCountries,
+                            const std::vector<const TCountryPath *> &missedCountries)
+{
+    // A country of the answer a pixel or two across, or none, would be named and not seen: a
+    // ring of a fixed size in its shading stands for it.
+    const std::vector<QPointF> basin = SmallCountryMarks(basinCountries, planeToWidget);
+    const std::vector<QPointF> wrong = SmallCountryMarks(wrongCountries, planeToWidget);
+    const std::vector<QPointF> missed = SmallCountryMarks(missedCountries, planeToWidget);
+    if (basin.empty() && wrong.empty() && missed.empty())
+        return;
+    painter.save();
+    painter.resetTransform();
+    painter.setPen(QPen(colours.Border, 1.5));
+    painter.setBrush(colours.Basin);
+    DrawMarks(painter, basin);
+    painter.setBrush(colours.Wrong);
+    DrawMarks(painter, wrong);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(colours.WrongHatch, Qt::BDiagPattern));
+    DrawMarks(painter, wrong);
+    QPen dashed(colours.Missed, 2.5, Qt::DashLine);
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    DrawMarks(painter, missed);
+    painter.restore();
+}
+
+// The font at a share of its size, which is given in pixels or in points.
+QFont Scaled(QFont font, double share)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * share))));
+    else
+        font.setPointSizeF(font.pointSizeF() * share);
+    return font;
+}
+
+// The fonts of the names on the map: the river's bolder, both smaller than the window's.
+QFont RiverNameFont(const QFont &font)
+{
+    QFont bold = Scaled(font, 0.85);
+    bold.setBold(true);
+    return bold;
+}
+
+QFont CountryNameFont(const QFont &font)
+{
+    return Scaled(font, 0.75);
+}
+
+// The names, each on a halo of the land's colour, so that they read on land, basin, water and
+// the lines beneath, in a light palette and a dark one.
+void PaintNames(QPainter &painter, const std::vector<TMapLabel> &labels, const QFont &font, const TMapColours &colours)
+{
+    const QFont riverFont = RiverNameFont(font);
+    const QFont countryFont = CountryNameFont(font);
+    const QPointF halo[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const TMapLabel &label : labels) {
+        painter.setFont(label.River ? riverFont : countryFont);
+        painter.setPen(colours.Land);
+        for (const QPointF &offset : halo)
+            painter.drawText(label.Box.translated(offset), Qt::AlignCenter, label.Text);
+        painter.setPen(label.River ? colours.Course : colours.LegendText);
+        painter.drawText(label.Box, Qt::AlignCenter, label.Text);
+    }
+}
+
 // The countries' shapes, filled or outlined as the painter's brush and pen say.
 void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &countries, const QRectF &visible,
                   bool coarse)
@@ -197,23 +304,36 @@ void DrawCountries(QPainter &painter, const std::vector<const TCountryPath *> &c
         DrawShapes(painter, country->Shapes, visible, coarse);
 }
 
-// A small key to the shading of the learner's answer, in the corner where it covers least of the
-// countries it explains.
-void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QSizeF &widget,
-                 const std::vector<QRectF> &explained)
+const QString LegendRows[] = {QStringLiteral("In the basin"), QStringLiteral("Ticked, not in the basin"),
+                              QStringLiteral("Missed")};
+
+int LegendLine(const QFontMetrics &metrics)
+{
+    return metrics.height() + 4;
+}
+
+int LegendTextWidth(const QFontMetrics &metrics)
+{
+    int width = 0;
+    for (const QString &row : LegendRows)
+        width = std::max(width, metrics.horizontalAdvance(row));
+    return width;
+}
+
+// The size of the key to the shading of the learner's answer, in the font.
+QSizeF LegendSize(const QFont &font)
 {
     const QFontMetrics metrics(font);
-    const QString rows[] = {QStringLiteral("In the basin"), QStringLiteral("Ticked, not in the basin"),
-                            QStringLiteral("Missed")};
-    const int line = metrics.height() + 4;
+    return QSizeF(LegendTextWidth(metrics) + metrics.height() - 2 + 16, 3 * LegendLine(metrics) + 6);
+}
+
+// The key to the shading of the learner's answer, in the box.
+void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colours, const QRectF &box)
+{
+    const QFontMetrics metrics(font);
+    const int line = LegendLine(metrics);
     const int swatch = metrics.height() - 2;
-    int width = 0;
-    for (const QString &row : rows)
-        width = std::max(width, metrics.horizontalAdvance(row));
-    const QSizeF size(width + swatch + 16, 3 * line + 6);
-    // A country ticked wrongly is framed beside the river, often in a corner: the legend keeps
-    // clear of it.
-    const QRectF box(LeastCoveringCorner(size, widget, explained), size);
+    const int width = LegendTextWidth(metrics);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.LegendBack);
     painter.drawRoundedRect(box, 3, 3);
@@ -236,7 +356,7 @@ void PaintLegend(QPainter &painter, const QFont &font, const TMapColours &colour
         }
         painter.setPen(colours.LegendText);
         painter.drawText(QRectF(square.right() + 6, square.top() - 2, width + 4, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         rows[i]);
+                         LegendRows[i]);
     }
 }
 
@@ -269,16 +389,16 @@ void TMapView::SetRivers(TNamedRivers rivers, bool clickable)
     Changed();
 }
 
-void TMapView::ShowWorld()
+void TMapView::ShowWorld(TFraming framing)
 {
-    Scene = TRiverScene();
-    Frame();
+    ShowRiver(TRiverScene(), framing);
 }
 
-bool TMapView::ShowRiver(const TRiverScene &scene)
+bool TMapView::ShowRiver(const TRiverScene &scene, TFraming framing)
 {
+    const bool same = scene == Scene;
     Scene = scene;
-    Frame();
+    Frame(same ? framing : TFraming::Frame);
     return River && !River->Course.isEmpty();
 }
 
@@ -342,23 +462,35 @@ void TMapView::MoveMarker(const QPointF &step)
     SetView(PanView(Shown, QPointF(step.x() / PlaneToWidget.m11(), step.y() / PlaneToWidget.m22())));
 }
 
-std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std::string> &names) const
+void TMapView::FrameWorld()
+{
+    SetView(WorldView());
+}
+
+std::vector<const TCountryPath *> TMapView::CountriesNamed(const std::vector<std::string> &names,
+                                                          std::vector<std::string> *found) const
 {
     std::vector<const TCountryPath *> countries;
+    if (found)
+        found->clear();
     for (const std::string &name : names) {
         const auto country = Ground->Countries.find(name);
-        if (country != Ground->Countries.end())
-            countries.push_back(&country->second);
+        if (country == Ground->Countries.end())
+            continue;
+        countries.push_back(&country->second);
+        if (found)
+            found->push_back(name);
     }
     return countries;
 }
 
-void TMapView::Frame()
+void TMapView::Frame(TFraming framing)
 {
     River = nullptr;
     IntoRiver = nullptr;
     TributaryRivers.clear();
     Basin.clear();
+    BasinNames.clear();
     Wrong.clear();
     Missed.clear();
     std::vector<QRectF> parts;
@@ -374,7 +506,7 @@ void TMapView::Frame()
             if (tributary != Named.end() && !tributary->second.Course.isEmpty())
                 TributaryRivers.push_back(&tributary->second);
         }
-        Basin = CountriesNamed(Scene.Basin);
+        Basin = CountriesNamed(Scene.Basin, &BasinNames);
         Wrong = CountriesNamed(Scene.WronglyTicked);
         Missed = CountriesNamed(Scene.Missed);
         for (const TCountryPath *country : Basin) {
@@ -404,14 +536,117 @@ void TMapView::Frame()
         Framed = AskedRegion;
         setAccessibleDescription(AskedDescription);
     }
-    SetView(Framed);
+    SetView(framing == TFraming::Frame ? Framed : Shown);
+}
+
+QRectF TMapView::Framing() const
+{
+    return CentredOnWorld(Framed, size());
 }
 
 void TMapView::SetView(const QRectF &view)
 {
-    Shown = view;
-    PlaneToWidget = ViewTransform(Shown, size());
+    Shown = CentredOnWorld(view, size());
+    Place();
     update();
+}
+
+void TMapView::Place()
+{
+    PlaneToWidget = ViewTransform(Shown, size());
+    Legend.reset();
+    LegendAside = false;
+    if (!Wrong.empty() || !Missed.empty())
+        PlaceLegend();
+    Labels = PlaceNames();
+}
+
+std::vector<QPointF> TMapView::CourseOnWidget() const
+{
+    std::vector<QPointF> course;
+    if (!River)
+        return course;
+    for (int i = 0; i < River->Course.elementCount(); ++i) {
+        const QPainterPath::Element element = River->Course.elementAt(i);
+        course.push_back(PlaneToWidget.map(QPointF(element.x, element.y)));
+    }
+    return course;
+}
+
+void TMapView::PlaceLegend()
+{
+    // The legend keeps clear of the river's course and mouth, then of its basin, then of what
+    // it explains: the countries ticked wrongly and missed.
+    std::vector<QPointF> river = CourseOnWidget();
+    if (River) {
+        for (const std::optional<QPointF> &end : {River->Mouth, River->Source}) {
+            if (end)
+                river.push_back(PlaneToWidget.map(*end));
+        }
+    }
+    const auto bounds = [this](const std::vector<const TCountryPath *> &countries, std::vector<QRectF> &rects) {
+        for (const TCountryPath *country : countries) {
+            for (const TFilledShape &shape : country->Shapes)
+                rects.push_back(PlaneToWidget.mapRect(shape.Bounds));
+        }
+    };
+    std::vector<QRectF> basin, explained;
+    bounds(Basin, basin);
+    bounds(Wrong, explained);
+    bounds(Missed, explained);
+    const QSizeF box = LegendSize(font());
+    if (const std::optional<QPointF> corner = LegendCorner(box, size(), river, basin, explained)) {
+        Legend = QRectF(*corner, box);
+        return;
+    }
+    // No corner is free of the river: the drawing moves over for the legend beside it.
+    const double aside = box.width() + 4;
+    PlaneToWidget = ViewTransform(Shown, QSizeF(std::max(1.0, width() - aside), height())) *
+                    QTransform::fromTranslate(aside, 0);
+    Legend = QRectF(QPointF(2, 2), box);
+    LegendAside = true;
+}
+
+std::vector<TMapLabel> TMapView::PlaceNames() const
+{
+    if (!Ground || Scene.Name.empty())
+        return {};
+    // Only the scene's own names: the river shown and its basin countries, which its caption
+    // names too.
+    std::vector<TLabelledCountry> countries;
+    const QTransform widgetToPlane = PlaneToWidget.inverted();
+    for (std::size_t i = 0; i < Basin.size(); ++i) {
+        const TCountryPath *country = Basin[i];
+        const auto largest = std::max_element(
+            country->Shapes.begin(), country->Shapes.end(),
+            [](const TFilledShape &a, const TFilledShape &b) { return Area(a.Bounds) < Area(b.Bounds); });
+        if (largest == country->Shapes.end())
+            continue;
+        const TFilledShape *shape = &*largest;
+        countries.push_back({QString::fromStdString(BasinNames[i]), PlaneToWidget.mapRect(shape->Bounds),
+                             [shape, widgetToPlane](const QPointF &point) {
+                                 return shape->Contains(widgetToPlane.map(point));
+                             }});
+    }
+    std::vector<QRectF> keepClear;
+    if (Legend)
+        keepClear.push_back(Legend->adjusted(0, 0, LegendAside ? width() : 0, LegendAside ? height() : 0));
+    if (River) {
+        for (const std::optional<QPointF> &end : {River->Mouth, River->Source}) {
+            if (end)
+                keepClear.push_back(MarkBox(PlaneToWidget.map(*end)));
+        }
+    }
+    // Nor over the rings that stand for countries too small to see.
+    for (const auto *countries : {&Basin, &Wrong, &Missed}) {
+        for (const QPointF &centre : SmallCountryMarks(*countries, PlaneToWidget))
+            keepClear.push_back(MarkBox(centre));
+    }
+    const QRectF area = LegendAside ? QRectF(Legend->right() + 2, 0, width() - Legend->right() - 2, height())
+                                    : QRectF(rect());
+    return PlaceLabels(River ? QString::fromStdString(Scene.Name) : QString(), CourseOnWidget(), countries,
+                       QFontMetricsF(RiverNameFont(font()), this), QFontMetricsF(CountryNameFont(font()), this), area,
+                       keepClear);
 }
 
 void TMapView::Changed()
@@ -422,14 +657,17 @@ void TMapView::Changed()
 
 void TMapView::resizeEvent(QResizeEvent *event)
 {
-    PlaneToWidget = ViewTransform(Shown, size());
+    Shown = CentredOnWorld(Shown, size());
+    Place();
     CacheValid = false;
     QWidget::resizeEvent(event);
 }
 
 void TMapView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange)
+        Place();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         Changed();
     QWidget::changeEvent(event);
 }
@@ -454,10 +692,15 @@ QString TMapView::NameAt(const QPoint &point) const
 {
     if (!Ground)
         return QString();
-    std::string name = RiverNear(Named, PlaneToWidget, point, PointingReach);
+    std::string name = SharedLineName(Named, RiversNear(Named, PlaneToWidget, point, PointingReach, ShownFirst()));
     if (name.empty())
         name = CountryAt(*Ground, PlaneToWidget.inverted().map(QPointF(point)));
     return QString::fromStdString(name);
+}
+
+std::vector<std::string> TMapView::ShownFirst() const
+{
+    return {Scene.Name, Scene.Into};
 }
 
 void TMapView::wheelEvent(QWheelEvent *event)
@@ -506,9 +749,10 @@ void TMapView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (!Ground)
         return;
-    const std::string river = RiverNear(Named, PlaneToWidget, event->position(), PointingReach);
-    if (!river.empty())
-        emit RiverClicked(river);
+    // On a line the shown river shares, the shown river stays.
+    const std::vector<std::string> rivers = RiversNear(Named, PlaneToWidget, event->position(), PointingReach, ShownFirst());
+    if (!rivers.empty())
+        emit RiverClicked(rivers.front());
 }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -554,6 +798,8 @@ void TMapView::keyPressEvent(QKeyEvent *event)
         return SetView(PanView(Shown, QPointF(0, step.y())));
     case Qt::Key_Home:
         return SetView(Framed);
+    case Qt::Key_W:
+        return FrameWorld();
     default:
         QWidget::keyPressEvent(event);
     }
@@ -567,6 +813,8 @@ void TMapView::paintEvent(QPaintEvent *)
         !(CachedScene == Scene)) {
         // The whole map for this view; tooltips, exposes, the window's own repaints and the
         // same scene shown again reuse it.
+        // Placed again for the screen it is painted on, whose fonts may measure otherwise.
+        Labels = PlaceNames();
         Cache = QPixmap(pixels);
         Cache.setDevicePixelRatio(ratio);
         QPainter cachePainter(&Cache);
@@ -578,16 +826,12 @@ void TMapView::paintEvent(QPaintEvent *)
     const TMapColours colours = MapColours(palette());
     QPainter painter(this);
     painter.drawPixmap(0, 0, Cache);
-    if (!Wrong.empty() || !Missed.empty()) {
-        // What the legend explains, on the widget: the countries ticked wrongly and missed.
-        std::vector<QRectF> explained;
-        for (const auto *countries : {&Wrong, &Missed}) {
-            for (const TCountryPath *country : *countries) {
-                for (const TFilledShape &shape : country->Shapes)
-                    explained.push_back(PlaneToWidget.mapRect(shape.Bounds));
-            }
+    if (Legend) {
+        if (LegendAside) {
+            // Beside the drawing, which moved over for it.
+            painter.fillRect(QRectF(0, 0, Legend->right() + 2, height()), palette().color(QPalette::Window));
         }
-        PaintLegend(painter, font(), colours, size(), explained);
+        PaintLegend(painter, font(), colours, *Legend);
     }
     PaintAsking(painter);
 }
@@ -675,12 +919,17 @@ void TMapView::PaintMap(QPainter &painter) const
     if (!Missed.empty()) {
         QPen missed = CosmeticPen(colours.Missed, 2.5, ratio);
         missed.setStyle(Qt::DashLine);
+        // Bevelled, not rounded: a round join at each of a border's many points costs most of
+        // the redraw.
+        missed.setJoinStyle(Qt::BevelJoin);
+        missed.setCapStyle(Qt::FlatCap);
         painter.setPen(missed);
         DrawCountries(painter, Missed, visible, coarse);
     }
     painter.setPen(CosmeticPen(colours.Tributary, 1.75, ratio));
     for (const TRiverPath *tributary : TributaryRivers)
         painter.drawPath(tributary->Course);
+    PaintSmallCountryMarks(painter, colours, PlaneToWidget, Basin, Wrong, Missed);
     if (IntoRiver) {
         QPen into = CosmeticPen(colours.Into, 2, ratio);
         into.setStyle(Qt::DashLine);
@@ -706,4 +955,6 @@ void TMapView::PaintMap(QPainter &painter) const
             painter.drawEllipse(PlaneToWidget.map(*River->Source), 4, 4);
         }
     }
+    painter.resetTransform();
+    PaintNames(painter, Labels, font(), colours);
 }

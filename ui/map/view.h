@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/map_round.h"
+#include "ui/map/labels.h"
 #include "ui/map/paths.h"
 
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,13 @@ struct TRiverScene {
     }
 };
 
+/// Whether showing a scene frames it anew or keeps the view the learner has.
+enum class TFraming { Frame, Keep };
+
 /// Paints the map: land, countries with their borders, lakes and sea, every river's course thin
 /// beneath, and either the world or one river's scene. The wheel zooms about the pointer, a
-/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again.
+/// drag or the arrow keys pan, + and - zoom, Home or a double-click frames the river again, W the
+/// whole world.
 /// Pointing names a river it was given or a country. It knows no river's name but those it was
 /// given: the network beneath is nameless.
 class TMapView : public QWidget {
@@ -47,11 +53,14 @@ public:
     void SetRivers(TNamedRivers rivers, bool clickable);
     /// The rivers it knows by name.
     const TNamedRivers &Rivers() const { return Named; }
-    /// The whole world, no river.
-    void ShowWorld();
+    /// No river; the whole world framed, or the view kept.
+    void ShowWorld(TFraming framing = TFraming::Frame);
     /// The river's course and mouth as far as the map has them, its basin countries shaded, the
-    /// rest of the scene, and the view framed on them. True when the map has a course for it.
-    bool ShowRiver(const TRiverScene &scene);
+    /// rest of the scene, and the view framed on them, or kept when the same scene is shown
+    /// again. True when the map has a course for it.
+    bool ShowRiver(const TRiverScene &scene, TFraming framing = TFraming::Frame);
+    /// The view of the whole world, whatever is shown.
+    void FrameWorld();
     /// A map round's question asks for a place: no river shown, the view framed on the region; a
     /// click (not a drag), or Return where the arrow keys moved the marker, points there. The
     /// description is what a screen reader says of the map meanwhile.
@@ -70,18 +79,22 @@ public:
     void PointMarker();
     /// Where the marker stands in the widget while a place is asked for.
     const QPointF &Marker() const { return MarkerAt; }
-
     /// The shown river's path, what it lacks included, when the map has one for it.
     const TRiverPath *ShownRiver() const { return River; }
 
     /// The part of the map's plane the view shows, within the widget's shape.
     const QRectF &View() const { return Shown; }
     /// The framing of the world or of the river, which Home returns to.
-    const QRectF &Framing() const { return Framed; }
+    QRectF Framing() const;
     /// Shows that part of the plane, as zooming and panning do.
     void SetView(const QRectF &view);
     /// From the map's plane to the widget, for the view at the widget's size.
     const QTransform &Transform() const { return PlaneToWidget; }
+    /// Where the key to the learner's answer stands on the widget, when there is an answer to
+    /// explain.
+    const std::optional<QRectF> &LegendArea() const { return Legend; }
+    /// The names written on the map and where: the shown river's, its basin countries'.
+    const std::vector<TMapLabel> &Names() const { return Labels; }
     /// The name pointing there tells: a nameable river's line near it, else the country; "" for
     /// none.
     QString NameAt(const QPoint &point) const;
@@ -105,14 +118,25 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Frame();
+    /// Finds the scene's paths and frames them, or keeps the view.
+    void Frame(TFraming framing = TFraming::Frame);
+    /// The transform for the view and the legend's place beside what it must not cover.
+    void Place();
     void Changed();
     void PaintMap(QPainter &painter) const;
     /// The marker, and the note, over the map.
     void PaintAsking(QPainter &painter) const;
     /// Moves the marker by the step in pixels, or the view where it would leave the widget.
     void MoveMarker(const QPointF &step);
-    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names) const;
+    /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
+    std::vector<std::string> ShownFirst() const;
+    /// The shapes of the countries named that the map has; their names in found, when given.
+    std::vector<const TCountryPath *> CountriesNamed(const std::vector<std::string> &names,
+                                                     std::vector<std::string> *found = nullptr) const;
+    void PlaceLegend();
+    std::vector<TMapLabel> PlaceNames() const;
+    /// The shown river's line, point by point, on the widget.
+    std::vector<QPointF> CourseOnWidget() const;
 
     std::shared_ptr<const TMapGround> Ground;
     TNamedRivers Named;
@@ -127,6 +151,13 @@ private:
     QRectF Framed;
     QRectF Shown;
     QTransform PlaneToWidget;
+    std::optional<QRectF> Legend;
+    /// The names written on the map for the view.
+    std::vector<TMapLabel> Labels;
+    /// The names of the basin countries the map has, as Basin holds their shapes.
+    std::vector<std::string> BasinNames;
+    /// Whether the legend stands beside the drawing, no corner of it being free of the river.
+    bool LegendAside = false;
     /// The map as last painted, for the view and the scene it was painted with at the widget's
     /// size and pixel ratio: showing the same again paints nothing new.
     QPixmap Cache;
