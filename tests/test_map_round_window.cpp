@@ -275,6 +275,8 @@ void TestMapRoundWindow::VerifyNothingGivenAway(const TAsked &asked, int number)
             QVERIFY2(!text.contains(named), qPrintable(asked.River + QStringLiteral(" named in: ") + text));
     }
     QCOMPARE(View()->accessibleDescription(), question);
+    // Nor does the last answer's note stay on the map.
+    QVERIFY(View()->Note().isEmpty());
     QVERIFY(List()->selectedItems().isEmpty());
     // The list given the focus makes its first entry current a moment, as the atlas's list does.
     QTRY_VERIFY(!List()->currentItem());
@@ -318,6 +320,8 @@ void TestMapRoundWindow::playsARound()
     for (int number = 1; number <= 10; ++number) {
         const TAsked asked = Asked();
         QVERIFY(Caption().startsWith(QStringLiteral("Question %1 of 10: ").arg(number)));
+        // The last answer's note names a river: gone with the new question.
+        QVERIFY(View()->Note().isEmpty());
         const int turn = asks[asked.Kind]++;
         std::vector<TSeenBox> seen;
         bool expectRight = false;
@@ -370,6 +374,12 @@ void TestMapRoundWindow::playsARound()
             QCOMPARE(caption.contains(QStringLiteral("That is the ")), !pointedRiver.isEmpty());
             if (!pointedRiver.isEmpty())
                 QVERIFY2(caption.contains(QStringLiteral("That is the %1,").arg(pointedRiver)), qPrintable(caption));
+            // Written on the map beside that river's line, in the view the answer shows.
+            QCOMPARE(View()->Note(), pointedRiver.isEmpty() ? QString() : QStringLiteral("That is the %1.").arg(pointedRiver));
+            if (!pointedRiver.isEmpty()) {
+                QVERIFY(LineNear(View()->Transform().map(View()->NotePoint()), 1) == pointedRiver);
+                QVERIFY(Contains(View()->rect(), View()->Transform().map(View()->NotePoint()), 0));
+            }
         }
         // The asked river is shown as the atlas shows a chosen one.
         QVERIFY(View()->ShownRiver() && View()->ShownRiver()->Course == Paths().Rivers.at(asked.River.toStdString()).Course);

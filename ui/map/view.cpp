@@ -857,14 +857,27 @@ void TMapView::PaintAsking(QPainter &painter) const
     const QFontMetrics metrics(font());
     const QSizeF box(metrics.horizontalAdvance(NoteText) + 10, metrics.height() + 6);
     const QPointF at = PlaneToWidget.map(NotePlace);
-    // Beside the place, above and to the right, moved inside the widget where it would leave it.
-    QRectF note(at + QPointF(6, -6 - box.height()), box);
-    note.moveLeft(std::clamp(note.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
-    note.moveTop(std::clamp(note.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
+    // Beside the place, in the corner of it that covers least of the river shown, moved inside
+    // the widget where it would leave it.
+    const std::vector<QPointF> course = CourseOnWidget();
+    QRectF note;
+    std::ptrdiff_t leastCovered = -1;
+    for (const QPointF &corner : {QPointF(6, -6 - box.height()), QPointF(-6 - box.width(), -6 - box.height()),
+                                  QPointF(6, 6), QPointF(-6 - box.width(), 6)}) {
+        QRectF candidate(at + corner, box);
+        candidate.moveLeft(std::clamp(candidate.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
+        candidate.moveTop(std::clamp(candidate.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
+        const std::ptrdiff_t covered = std::count_if(course.begin(), course.end(),
+                                                     [&](const QPointF &point) { return candidate.contains(point); });
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            note = candidate;
+        }
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.LegendBack);
     painter.drawRoundedRect(note, 3, 3);
-    painter.setPen(QPen(colours.Network, 1.5));
+    painter.setPen(QPen(colours.LegendText, 1));
     painter.drawLine(at, QPointF(std::clamp(at.x(), note.left(), note.right()), std::clamp(at.y(), note.top(), note.bottom())));
     painter.setPen(colours.LegendText);
     painter.drawText(note, Qt::AlignCenter, NoteText);

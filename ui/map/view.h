@@ -73,6 +73,9 @@ public:
     /// Writes the text beside that place of the plane, as "That is the Tisza." beside its line;
     /// an empty text writes none.
     void SetNote(const QPointF &place, const QString &text);
+    /// The note written, and the place of the plane it stands beside.
+    const QString &Note() const { return NoteText; }
+    const QPointF &NotePoint() const { return NotePlace; }
     /// How the view shows the plane, for judging where the learner pointed.
     TViewScale Scale() const;
     /// Points where the marker stands, as Return does, while a place is asked for.
