@@ -1,6 +1,7 @@
 #include "quiz/route_words.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -90,10 +91,8 @@ std::string CourseSentence(const std::string &river, const TRiverRoute &route, c
 {
     std::vector<std::string> phrases = StretchPhrases(route.Stretches);
     std::vector<std::string> cities;
-    for (const TRouteCity &city : route.Cities) {
-        if (!sayable.NamesUnshown(city.Name))
-            cities.push_back(city.Name);
-    }
+    for (const TRouteCity &city : SayableCities(route, sayable))
+        cities.push_back(city.Name);
     if (!cities.empty())
         phrases.push_back("past " + JoinedWithAnd(cities));
     std::string phrase;
@@ -143,6 +142,14 @@ TSayable SayableIn(const TAtlas &atlas)
     for (const TRiver &river : atlas.Listed)
         sayable.Listed.push_back(river.Name);
     return sayable;
+}
+
+std::vector<TRouteCity> SayableCities(const TRiverRoute &route, const TSayable &sayable)
+{
+    std::vector<TRouteCity> cities;
+    std::copy_if(route.Cities.begin(), route.Cities.end(), std::back_inserter(cities),
+                 [&](const TRouteCity &city) { return !sayable.NamesUnshown(city.Name); });
+    return cities;
 }
 
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable)

@@ -27,9 +27,32 @@ bool OverCourse(const QRectF &box, const std::vector<QPointF> &course)
     return std::any_of(course.begin(), course.end(), [&](const QPointF &point) { return box.contains(point); });
 }
 
+// Where a city's name stands about its mark: to the right, to the left, above, below, then at
+// the corners, as a share of the name's size from the mark's middle, past the mark and a gap.
+struct TBeside {
+    double X; ///< -1 left of the mark, 0 centred on it, 1 right of it
+    double Y; ///< -1 above, 0 centred, 1 below
+};
+constexpr TBeside BesideMark[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+
+QRectF MarkBox(const QPointF &at)
+{
+    return QRectF(at.x() - CityMarkRadius, at.y() - CityMarkRadius, 2 * CityMarkRadius, 2 * CityMarkRadius);
+}
+
+QRectF NameBeside(const QRectF &mark, const QSizeF &size, const TBeside &beside)
+{
+    const double reachX = mark.width() / 2 + Blank + 1 + size.width() / 2;
+    const double reachY = mark.height() / 2 + Blank + 1 + size.height() / 2;
+    QRectF box(QPointF(), size);
+    box.moveCenter(mark.center() + QPointF(beside.X * reachX, beside.Y * reachY));
+    return box;
+}
+
 } // namespace
 
 std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPointF> &course,
+                                   const std::vector<TLabelledCity> &cities,
                                    const std::vector<TLabelledCountry> &countries, const QFontMetricsF &riverMetrics,
                                    const QFontMetricsF &countryMetrics, const QRectF &area,
                                    const std::vector<QRectF> &keepClear)
@@ -49,7 +72,7 @@ std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPoin
             for (const QPointF &corner : corners) {
                 const QRectF box(corner, size);
                 if (Free(box, area, taken) && !OverCourse(box, course)) {
-                    labels.push_back({river, box, true});
+                    labels.push_back({river, box, TLabelKind::River, {}});
                     taken.push_back(box);
                     placed = true;
                     break;
@@ -58,6 +81,30 @@ std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPoin
             if (placed)
                 break;
         }
+    }
+    // The cities' marks first, so that a name does not take the place of a neighbour's mark; a
+    // mark whose name finds no place is taken away again.
+    std::vector<std::pair<const TLabelledCity *, QRectF>> marked;
+    for (const TLabelledCity &city : cities) {
+        const QRectF mark = MarkBox(city.At);
+        if (Free(mark, area, taken)) {
+            marked.emplace_back(&city, mark);
+            taken.push_back(mark);
+        }
+    }
+    for (const auto &[city, mark] : marked) {
+        const QSizeF size(countryMetrics.horizontalAdvance(city->Name), countryMetrics.height());
+        const auto beside = std::find_if(std::begin(BesideMark), std::end(BesideMark), [&](const TBeside &place) {
+            const QRectF box = NameBeside(mark, size, place);
+            return Free(box, area, taken) && !OverCourse(box, course);
+        });
+        if (beside == std::end(BesideMark)) {
+            taken.erase(std::find(taken.begin(), taken.end(), mark));
+            continue;
+        }
+        const QRectF box = NameBeside(mark, size, *beside);
+        labels.push_back({city->Name, box, TLabelKind::City, mark});
+        taken.push_back(box);
     }
     for (const TLabelledCountry &country : countries) {
         const QSizeF size(countryMetrics.horizontalAdvance(country.Name), countryMetrics.height());
@@ -71,7 +118,7 @@ std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPoin
             continue;
         if (!Free(box, area, taken) || OverCourse(box, course))
             continue;
-        labels.push_back({country.Name, box, false});
+        labels.push_back({country.Name, box, TLabelKind::Country, {}});
         taken.push_back(box);
     }
     return labels;
