@@ -82,7 +82,7 @@ TRiverScene SceneOf(const TRiver &river)
 
 /// The river's scene with the rivers of the list flowing into it and its cities, as the map shows
 /// it outside a quiz.
-TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view)
+TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view, const TAllContinentData &)
 {
     TRiverScene scene = SceneOf(river);
     if (const auto path = view.Rivers().find(river.Name); path != view.Rivers().end()) {
@@ -94,7 +94,8 @@ TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view)
 }
 
 /// Shows one river of the shipped list after another, each scene made so, and paints it.
-void RiverRedraws(benchmark::State &state, TRiverScene (*sceneOf)(const TRiver &, const TMapView &))
+void RiverRedraws(benchmark::State &state,
+                  TRiverScene (*sceneOf)(const TRiver &, const TMapView &, const TAllContinentData &))
 {
     TRivers rivers;
     TAllContinentData continents;
@@ -105,7 +106,7 @@ void RiverRedraws(benchmark::State &state, TRiverScene (*sceneOf)(const TRiver &
         return;
     std::size_t next = 0;
     for (auto _ : state) {
-        view.ShowRiver(sceneOf(rivers[next++ % rivers.size()], view));
+        view.ShowRiver(sceneOf(rivers[next++ % rivers.size()], view, continents));
         view.repaint();
     }
     state.counters["rivers"] = static_cast<double>(rivers.size());
@@ -113,7 +114,8 @@ void RiverRedraws(benchmark::State &state, TRiverScene (*sceneOf)(const TRiver &
 
 void BM_MapRiverRedraw(benchmark::State &state)
 {
-    RiverRedraws(state, [](const TRiver &river, const TMapView &) { return SceneOf(river); });
+    RiverRedraws(state,
+                 [](const TRiver &river, const TMapView &, const TAllContinentData &) { return SceneOf(river); });
 }
 BENCHMARK(BM_MapRiverRedraw)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +125,27 @@ void BM_MapRiverSystemRedraw(benchmark::State &state)
     RiverRedraws(state, SystemSceneOf);
 }
 BENCHMARK(BM_MapRiverSystemRedraw)->Unit(benchmark::kMillisecond);
+
+// Each river as a verdict shows a countries answer: its first basin country missed and the first
+// country of its continent's list outside the basin ticked, so that the legend and the names are
+// placed around them, and a ring for a country too small to see where one is.
+void BM_MapAnswerRedraw(benchmark::State &state)
+{
+    RiverRedraws(state, [](const TRiver &river, const TMapView &, const TAllContinentData &continents) {
+        TRiverScene scene = SceneOf(river);
+        scene.Missed = {river.Countries.front()};
+        if (const int continent = ContinentIndex(river.Continent); continent >= 0) {
+            for (const std::string &country : continents[static_cast<std::size_t>(continent)].Countries) {
+                if (std::find(river.Countries.begin(), river.Countries.end(), country) == river.Countries.end()) {
+                    scene.WronglyTicked = {country};
+                    break;
+                }
+            }
+        }
+        return scene;
+    });
+}
+BENCHMARK(BM_MapAnswerRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_MapWorldRedraw(benchmark::State &state)
 {

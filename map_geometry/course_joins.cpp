@@ -7,42 +7,33 @@
 #include <numeric>
 #include <unordered_map>
 
-namespace {
+TCourseParts::TCourseParts(std::size_t lines) : Group(lines)
+{
+    std::iota(Group.begin(), Group.end(), std::size_t(0));
+}
 
-/// The parts of a course as they join: lines first, then the lakes that bridge them.
-class TParts {
-public:
-    explicit TParts(std::size_t count) : Group(count) { std::iota(Group.begin(), Group.end(), std::size_t(0)); }
+std::size_t TCourseParts::Add()
+{
+    Group.push_back(Group.size());
+    return Group.size() - 1;
+}
 
-    std::size_t Add()
-    {
-        Group.push_back(Group.size());
-        return Group.size() - 1;
-    }
+std::size_t TCourseParts::Root(std::size_t part)
+{
+    while (Group[part] != part)
+        part = Group[part] = Group[Group[part]];
+    return part;
+}
 
-    std::size_t Root(std::size_t i)
-    {
-        while (Group[i] != i)
-            i = Group[i] = Group[Group[i]];
-        return i;
-    }
-
-    /// False when both were in one part already.
-    bool Join(std::size_t a, std::size_t b)
-    {
-        a = Root(a);
-        b = Root(b);
-        if (a == b)
-            return false;
-        Group[std::max(a, b)] = std::min(a, b);
-        return true;
-    }
-
-private:
-    std::vector<std::size_t> Group;
-};
-
-} // namespace
+bool TCourseParts::Join(std::size_t a, std::size_t b)
+{
+    a = Root(a);
+    b = Root(b);
+    if (a == b)
+        return false;
+    Group[std::max(a, b)] = std::min(a, b);
+    return true;
+}
 
 std::vector<TCourseSegment> CourseSegments(const std::vector<TGeoLine> &course)
 {
@@ -57,6 +48,19 @@ std::vector<TCourseSegment> CourseSegments(const std::vector<TGeoLine> &course)
     return segments;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> CourseEnds(const std::vector<TGeoLine> &course)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ends;
+    for (std::size_t line = 0; line < course.size(); ++line) {
+        if (course[line].empty())
+            continue;
+        ends.push_back({line, 0});
+        if (course[line].size() > 1)
+            ends.push_back({line, course[line].size() - 1});
+    }
+    return ends;
+}
+
 std::vector<TGeoBox> SegmentBoxes(const std::vector<TCourseSegment> &segments)
 {
     std::vector<TGeoBox> boxes;
@@ -66,71 +70,75 @@ std::vector<TGeoBox> SegmentBoxes(const std::vector<TCourseSegment> &segments)
     return boxes;
 }
 
+TCourseSegmentTree::TCourseSegmentTree(const std::vector<TGeoLine> &course)
+    : Segments(CourseSegments(course)), Course(course), Ends(CourseEnds(course)), Tree(SegmentBoxes(Segments))
+{
+}
+
+void TCourseSegmentTree::JoinInRounds(double bound, TCourseParts &parts,
+                                      const std::function<bool(const TNearestSegment &)> &join) const
+{
+    for (;;) {
+        const std::vector<std::size_t> groups =
+            Tree.NodeGroups([&](std::size_t s) { return parts.Root(Segments[s].Line); });
+        std::vector<TNearestSegment> candidates;
+        for (const auto &[line, point] : Ends) {
+            const std::size_t part = parts.Root(line);
+            const TGeoPoint &end = Course[line][point];
+            const TBoxTree::TNearest nearest = Tree.Nearest(
+                end, bound, [&](std::size_t node) { return groups[node] == part; },
+                [&](std::size_t s) {
+                    return parts.Root(Segments[s].Line) == part ? INFINITY
+                                                                : UnwrappedSegmentKm(end, Segments[s].A, Segments[s].B);
+                });
+            if (nearest.Item != SIZE_MAX)
+                candidates.push_back({nearest.Km, line, point, nearest.Item});
+        }
+        // Joined only once every end has searched, so that the parts stay as the groups say.
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const TNearestSegment &a, const TNearestSegment &b) { return a.Km < b.Km; });
+        bool joined = false;
+        for (const TNearestSegment &candidate : candidates)
+            joined = join(candidate) || joined;
+        // None joined: no end lies near another part, or only lines of no points are left.
+        if (!joined)
+            return;
+    }
+}
+
 std::vector<TCourseJoin> CourseJoins(const std::vector<TGeoLine> &course, const TLakeIndex *lakes, double nearKm)
 {
-    TParts parts(course.size());
+    TCourseParts parts(course.size());
     std::size_t apart = course.size();
     if (lakes) {
         std::unordered_map<std::size_t, std::size_t> partOfLake; // of the lakes ends reach
-        for (std::size_t line = 0; line < course.size(); ++line) {
-            if (course[line].empty())
-                continue;
-            for (const TGeoPoint &end : {course[line].front(), course[line].back()}) {
-                for (const std::size_t lake : lakes->LakesNear(end, nearKm)) {
-                    const auto [part, reached] = partOfLake.try_emplace(lake, 0);
-                    if (reached) {
-                        part->second = parts.Add();
-                        ++apart;
-                    }
-                    apart -= parts.Join(line, part->second);
+        for (const auto &[line, point] : CourseEnds(course)) {
+            for (const std::size_t lake : lakes->LakesNear(course[line][point], nearKm)) {
+                const auto [part, reached] = partOfLake.try_emplace(lake, 0);
+                if (reached) {
+                    part->second = parts.Add();
+                    ++apart;
                 }
+                apart -= parts.Join(line, part->second);
             }
         }
     }
-    const std::vector<TCourseSegment> segments = CourseSegments(course);
-    const TBoxTree tree(SegmentBoxes(segments));
+    const TCourseSegmentTree tree(course);
     std::vector<TCourseJoin> joins;
     // First every end within nearKm of another part joins it, in rounds until none is: which
     // parts these joins leave does not depend on their order. Then the parts left are joined
     // shortest first, in rounds, by the candidates their ends give.
-    for (const bool near : {true, false}) {
-        for (;;) {
-            if (apart <= 1)
-                return joins;
-            const std::vector<std::size_t> groups =
-                tree.NodeGroups([&](std::size_t s) { return parts.Root(segments[s].Line); });
-            std::vector<TCourseJoin> candidates;
-            for (std::size_t line = 0; line < course.size(); ++line) {
-                if (course[line].empty())
-                    continue;
-                const std::size_t part = parts.Root(line);
-                for (const TGeoPoint &end : {course[line].front(), course[line].back()}) {
-                    const TBoxTree::TNearest nearest = tree.Nearest(
-                        end, near ? std::nextafter(nearKm, INFINITY) : INFINITY,
-                        [&](std::size_t node) { return groups[node] == part; },
-                        [&](std::size_t s) {
-                            return parts.Root(segments[s].Line) == part
-                                       ? INFINITY
-                                       : UnwrappedSegmentKm(end, segments[s].A, segments[s].B);
-                        });
-                    if (nearest.Item != SIZE_MAX)
-                        candidates.push_back({nearest.Km, line, segments[nearest.Item].Line, end});
-                }
-            }
-            // Joined only once every end has searched, so that the parts stay as the groups say.
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](const TCourseJoin &a, const TCourseJoin &b) { return a.Km < b.Km; });
-            const std::size_t before = apart;
-            for (const TCourseJoin &candidate : candidates) {
-                if (parts.Join(candidate.From, candidate.To)) {
-                    joins.push_back(candidate);
-                    --apart;
-                }
-            }
-            // None joined: no end lies near another part, or only lines of no points are left.
-            if (apart == before)
-                break;
-        }
+    for (const double bound : {std::nextafter(nearKm, INFINITY), double(INFINITY)}) {
+        if (apart <= 1)
+            break;
+        tree.JoinInRounds(bound, parts, [&](const TNearestSegment &candidate) {
+            const std::size_t to = tree.Segments[candidate.Segment].Line;
+            if (!parts.Join(candidate.Line, to))
+                return false;
+            joins.push_back({candidate.Km, candidate.Line, to, course[candidate.Line][candidate.Point]});
+            --apart;
+            return true;
+        });
     }
     return joins;
 }

@@ -28,24 +28,9 @@ struct TCrossing {
     std::size_t A, B; ///< indices into the lines' ends
 };
 
-/// The lines' ends (line, point), each line's first then its last; one end for a line of one
-/// point.
-std::vector<std::pair<std::size_t, std::size_t>> LineEnds(const std::vector<TGeoLine> &lines)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> ends;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].empty())
-            continue;
-        ends.push_back({line, 0});
-        if (lines[line].size() > 1)
-            ends.push_back({line, lines[line].size() - 1});
-    }
-    return ends;
-}
-
 class TCourseGraph {
 public:
-    TCourseGraph(const std::vector<TGeoLine> &lines, const TLakeIndex *lakes) : Lines(lines), Ends(LineEnds(lines))
+    TCourseGraph(const std::vector<TGeoLine> &lines, const TLakeIndex *lakes) : Lines(lines), Ends(CourseEnds(lines))
     {
         Cuts.resize(lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -116,42 +101,31 @@ public:
 
 private:
     /// Where a line's end lies within PathJoinKm of another line, that line is cut there and
-    /// both points are one place: the segments near each end found in a tree of their boxes.
+    /// both points are one place. Each end joins the nearest line of another part, in rounds
+    /// until none lies that near another part, so that an end meets every part near it but not
+    /// every piece of a line cut finely; a join within one part is kept as well (a braid meets
+    /// its line at both ends).
     void FindJoins()
     {
-        const std::vector<TCourseSegment> segments = CourseSegments(Lines);
-        const TBoxTree tree(SegmentBoxes(segments));
-        for (std::size_t end = 0; end < Ends.size(); ++end) {
-            const auto [line, vertex] = Ends[end];
-            const TGeoPoint &point = EndPoint(end);
-            std::unordered_map<std::size_t, std::pair<double, std::size_t>> nearest; // by line: km, segment
-            tree.ForNear(point, PathJoinKm, [&](std::size_t s) {
-                const TCourseSegment &segment = segments[s];
-                if (segment.Line == line)
-                    return;
-                const double km = UnwrappedSegmentKm(point, segment.A, segment.B);
-                const auto [found, added] = nearest.try_emplace(segment.Line, km, s);
-                if (!added && km < found->second.first)
-                    found->second = {km, s};
-            });
-            for (const auto &[other, near] : nearest) {
-                if (near.first > PathJoinKm)
-                    continue;
-                const std::size_t at = JoinPoint(point, Lines[other], segments[near.second].First);
-                Cuts[other].push_back(at);
-                Links.push_back({{line, vertex}, {other, at}});
-            }
-        }
+        const TCourseSegmentTree tree(Lines);
+        TCourseParts parts(Lines.size());
+        tree.JoinInRounds(std::nextafter(PathJoinKm, INFINITY), parts, [&](const TNearestSegment &near) {
+            const TCourseSegment &segment = tree.Segments[near.Segment];
+            const std::size_t at = JoinPoint(Lines[near.Line][near.Point], Lines[segment.Line], segment.First);
+            Cuts[segment.Line].push_back(at);
+            Links.push_back({{near.Line, near.Point}, {segment.Line, at}});
+            return parts.Join(near.Line, segment.Line);
+        });
     }
 
     /// The point of the line where an end near its segment from point first joins: the line's
-    /// own end when that is near enough, else the nearer point of the segment.
+    /// own end when that is near enough (the nearer of them, for a line shorter than two
+    /// PathJoinKm), else the nearer point of the segment.
     static std::size_t JoinPoint(const TGeoPoint &end, const TGeoLine &line, std::size_t first)
     {
-        for (const std::size_t point : {std::size_t(0), line.size() - 1}) {
-            if (GreatCircleKm(end, line[point]) <= PathJoinKm)
-                return point;
-        }
+        const double firstKm = GreatCircleKm(end, line.front()), lastKm = GreatCircleKm(end, line.back());
+        if (std::min(firstKm, lastKm) <= PathJoinKm)
+            return firstKm <= lastKm ? 0 : line.size() - 1;
         if (first + 1 >= line.size())
             return first;
         return GreatCircleKm(end, line[first]) <= GreatCircleKm(end, line[first + 1]) ? first : first + 1;

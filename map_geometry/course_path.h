@@ -56,4 +56,12 @@ struct TPathEnds {
 /// along the lines; where neither end holds, between the two ends farthest apart, turned so
 /// that it starts nearer the source where the points are known. Every stretch not on it that is
 /// longer than StrayKm makes its line a stray.
+///
+/// Bound: each line end joins the nearest line of another part, in a TCourseSegmentTree's
+/// rounds, not every line within PathJoinKm: at most log2(lines) rounds of about
+/// ends × log(segments), and at most one join an end each round, so a course cut finely into
+/// lines gives about two joins a line. The parts left join across gaps in the same kind of
+/// rounds over a tree of the ends; the free ends at one lake are paired among themselves. The
+/// path is then a shortest path over the places and ways, about points × log(points). Memory
+/// is linear in the points.
 TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const TPathEnds &ends, const TLakeIndex *lakes);

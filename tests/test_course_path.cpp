@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The one path through a course's lines, on lines near the equator, where a degree is 111 km.
 
@@ -41,6 +43,35 @@ std::vector<TGeoLine> Lake(double west, double east)
     return {{{west, -0.2}, {east, -0.2}, {east, 0.2}, {west, 0.2}}};
 }
 
+/// A line along the equator: 11 km, then steps of 0.0006° (67 m), then 11 km again.
+TGeoLine Equator(std::size_t steps)
+{
+    TGeoLine line = {{-0.1, 0}};
+    for (std::size_t i = 0; i <= steps; ++i)
+        line.push_back({0.0006 * double(i), 0});
+    line.push_back({line.back().Lon + 0.1, 0});
+    return line;
+}
+
+/// The line cut into its segments, every other one drawn against the flow.
+TLines Pieces(const TGeoLine &line)
+{
+    TLines pieces;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        pieces.push_back({line[i - 1], line[i]});
+        if (i % 2 == 0)
+            std::reverse(pieces.back().begin(), pieces.back().end());
+    }
+    return pieces;
+}
+
+/// The path's first and last points.
+std::pair<TGeoPoint, TGeoPoint> PathEnds(const TCoursePath &path, const TLines &lines)
+{
+    const TPathStretch &first = path.Stretches.front(), &last = path.Stretches.back();
+    return {lines[first.Line][first.From], lines[last.Line][last.To]};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TLines)
@@ -52,6 +83,8 @@ class TestCoursePath : public QObject {
 private slots:
     void path_data();
     void path();
+    void finelyCut_data();
+    void finelyCut();
 };
 
 void TestCoursePath::path_data()
@@ -76,6 +109,30 @@ void TestCoursePath::path_data()
     QTest::newRow("an overhang past a join is no stray")
         << TLines{{{0, 0}, {0.03, 0}, {2, 0}}, {{0.03, 1}, {0.03, 0}}} << Reached(TPoint({0.03, 1}), TPoint({2, 0}))
         << TLines() << QStringList{"1:0-1", "0:1-2"} << 330 << QStringList();
+    QTest::newRow("three lines meeting at one point")
+        << TLines{{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{1, 1}, {1, 0}}} << Reached(TPoint({1, 1}), TPoint({2, 0}))
+        << TLines() << QStringList{"2:0-1", "1:0-1"} << 222 << QStringList{"0:111"};
+    // Simplified lines leave the ends of a confluence a km or two apart.
+    QTest::newRow("three ends a km or two apart")
+        << TLines{{{0, 0}, {1, 0}}, {{1.01, 0}, {2, 0}}, {{1, 1}, {1.005, 0.012}}}
+        << Reached(TPoint({1, 1}), TPoint({2, 0})) << TLines() << QStringList{"2:0-1", "1:0-1"} << 220
+        << QStringList{"0:111"};
+    // Both ends of the short line lie within PathJoinKm of the first line's end; the nearer joins.
+    QTest::newRow("a short line against the flow, joined at its nearer end")
+        << TLines{{{0, 0}, {1, 0}}, {{1.02, 0}, {1.001, 0}}, {{1.02, 0}, {2, 0}}}
+        << Reached(TPoint({0, 0}), TPoint({2, 0})) << TLines() << QStringList{"0:0-1", "1:1-0", "2:0-1"} << 222
+        << QStringList();
+    QTest::newRow("an end 2.8 km off a line's middle cuts it there")
+        << TLines{{{0, 0}, {1, 0}, {2, 0}}, {{1, 1}, {1, 0.025}}} << Reached(TPoint({1, 1}), TPoint({2, 0})) << TLines()
+        << QStringList{"1:0-1", "0:1-2"} << 220 << QStringList{"0:111"};
+    QTest::newRow("an end 3.3 km off a line is a gap")
+        << TLines{{{0, 0}, {1, 0}, {2, 0}}, {{1.2, 1}, {1.2, 0.03}}} << Reached(TPoint({1.2, 1}), TPoint({2, 0}))
+        << TLines() << QStringList{"1:0-1"} << 108 << QStringList{"0:222"};
+    // Once the end has joined the nearer line, the other is still a part of its own to join.
+    QTest::newRow("a tributary end between two lines joins both")
+        << TLines{{{0, 0.02}, {1, 0.02}, {2, 0.02}}, {{0, -0.02}, {1, -0.02}, {2, -0.02}}, {{1, 1}, {1, 0}}}
+        << Reached(TPoint({0, 0.02}), TPoint({2, -0.02})) << TLines() << QStringList{"0:0-1", "1:1-2"} << 222
+        << QStringList{"0:111", "1:111", "2:111"};
     QTest::newRow("through a lake, not counted")
         << TLines{{{0, 0}, {1, 0}}, {{1.5, 0}, {2.5, 0}}} << Reached(TPoint({0, 0}), TPoint({2.5, 0})) << Lake(1.05, 1.45)
         << QStringList{"0:0-1", "1:0-1"} << 222 << QStringList();
@@ -111,6 +168,41 @@ void TestCoursePath::path()
     QTEST(Stretches(path), "stretches");
     QTEST(int(std::lround(path.Km)), "km");
     QTEST(Strays(path), "strays");
+}
+
+void TestCoursePath::finelyCut_data()
+{
+    QTest::addColumn<bool>("tributary");
+    QTest::addColumn<int>("stretches");
+    QTest::addColumn<QStringList>("strays");
+
+    QTest::newRow("a line cut into 1,802 pieces") << false << 1802 << QStringList();
+    // Above the tributary only the first piece is longer than StrayKm.
+    QTest::newRow("a tributary joining one of them") << true << 1 + 1001 << QStringList{"0:11"};
+}
+
+// Dozens of pieces lie within PathJoinKm of every end between the first and the last piece; the
+// path takes them one after another, as it takes the line they were cut from.
+void TestCoursePath::finelyCut()
+{
+    QFETCH(bool, tributary);
+    const TGeoLine line = Equator(1800);
+    const TGeoLine side = {{0.48, 0.5}, {0.48, 0}};
+    TLines whole = {line}, cut = Pieces(line);
+    if (tributary) {
+        whole.push_back(side);
+        cut.push_back(side);
+    }
+    const TPathEnds ends = Reached(tributary ? side.front() : line.front(), line.back());
+    const TCoursePath uncut = FindCoursePath(whole, ends, nullptr);
+    const TCoursePath pieces = FindCoursePath(cut, ends, nullptr);
+    QCOMPARE(pieces.Km, uncut.Km);
+    QTEST(int(pieces.Stretches.size()), "stretches");
+    const auto [from, to] = PathEnds(pieces, cut);
+    const auto [wholeFrom, wholeTo] = PathEnds(uncut, whole);
+    QCOMPARE(std::pair(from.Lon, from.Lat), std::pair(wholeFrom.Lon, wholeFrom.Lat));
+    QCOMPARE(std::pair(to.Lon, to.Lat), std::pair(wholeTo.Lon, wholeTo.Lat));
+    QTEST(Strays(pieces), "strays");
 }
 
 QTEST_APPLESS_MAIN(TestCoursePath)

@@ -1,4 +1,5 @@
 #include "main_window_access.h"
+#include "map_images.h"
 
 #include "quiz/atlas.h"
 #include "river_data/rivers_file.h"
@@ -136,13 +137,8 @@ QString TestMapShipped::TooltipAfterResting(double lon, double lat)
     // Through the window system, as a real pointer comes, so that Qt itself decides to ask.
     QTest::mouseMove(View(), At(lon, lat));
     QTest::mouseMove(View(), At(lon, lat) + QPoint(1, 0));
-    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
-        return QString();
-    if (!Qt::mightBeRichText(QToolTip::text()))
-        return QToolTip::text();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
+    return ShownToolTip();
 }
 
 QImage TestMapShipped::MapImage() const
@@ -318,14 +314,8 @@ void TestMapShipped::namesOnTheMap()
     QFETCH(QString, river);
     QFETCH(bool, dark);
     QFETCH(QStringList, someNamed);
-    if (dark) {
-        QPalette palette;
-        palette.setColor(QPalette::Window, QColor(45, 45, 48));
-        palette.setColor(QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Base, QColor(30, 30, 30));
-        palette.setColor(QPalette::Text, Qt::white);
-        Map->setPalette(palette);
-    }
+    if (dark)
+        Map->setPalette(DarkMapPalette());
     const TRiver *listed = nullptr;
     for (const TRiver &candidate : Rivers) {
         if (candidate.Name == river.toStdString())
@@ -373,16 +363,8 @@ void TestMapShipped::namesOnTheMap()
         if (!label.Mark.isEmpty())
             covered.emplace_back(label.Text + "'s mark", label.Mark);
         // Written: dark and light pixels both in its box, as its halo makes them anywhere.
-        QColor darkest = image.pixelColor(label.Box.center().toPoint()), lightest = darkest;
-        for (int x = int(label.Box.left()) + 1; x < int(label.Box.right()); ++x) {
-            for (int y = int(label.Box.top()) + 1; y < int(label.Box.bottom()); ++y) {
-                const QColor colour = image.pixelColor(x, y);
-                if (colour.lightness() < darkest.lightness())
-                    darkest = colour;
-                if (colour.lightness() > lightest.lightness())
-                    lightest = colour;
-            }
-        }
+        const auto [darkest, lightest] = DarkestAndLightest(
+            image, label.Box.center().toPoint(), int(label.Box.width() / 2) - 1, int(label.Box.height() / 2) - 1);
         QVERIFY2(ContrastRatio(darkest, lightest) > 4.5, qPrintable(label.Text));
     }
     for (const QString &name : someNamed)
@@ -511,16 +493,7 @@ void TestMapShipped::wrongTickHatched()
     // Around the place, the hatching's two colours, neither the land's.
     const QPoint middle = At(inside.x(), inside.y());
     const QColor land = before.pixelColor(middle);
-    QColor darkest = after.pixelColor(middle), lightest = darkest;
-    for (int dx = -4; dx <= 4; ++dx) {
-        for (int dy = -4; dy <= 4; ++dy) {
-            const QColor colour = after.pixelColor(middle + QPoint(dx, dy));
-            if (colour.lightness() < darkest.lightness())
-                darkest = colour;
-            if (colour.lightness() > lightest.lightness())
-                lightest = colour;
-        }
-    }
+    const auto [darkest, lightest] = DarkestAndLightest(after, middle, 4, 4);
     QVERIFY2(ContrastRatio(darkest, lightest) > 2, "not hatched");
     // Shaded over more than a few pixels: most of those around the place changed.
     int changed = 0, around = 0;

@@ -1,4 +1,5 @@
 #include "main_window_access.h"
+#include "map_images.h"
 #include "modal_answers.h"
 
 #include "quiz_view/quiz_test_view.h"
@@ -146,17 +147,6 @@ bool WriteEditedQuiz(const QString &folder, const TEdits &edits)
     return true;
 }
 
-// A dark palette, as a dark desktop theme gives one.
-QPalette DarkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(45, 45, 48));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    palette.setColor(QPalette::Text, Qt::white);
-    return palette;
-}
-
 // Along the points, a dashed line drawn between the two images: some pixels changed, the
 // gaps between the dashes not.
 bool IsDashed(const QImage &without, const QImage &with, const std::vector<QPoint> &along)
@@ -226,6 +216,7 @@ private slots:
     void tributaryDrawnLighter();
     void countryAnswerShaded_data();
     void countryAnswerShaded();
+    void legendBesideWhereNoCornerIsFree();
 
 private:
     /// The main window and the map window on the folder's data.
@@ -587,7 +578,7 @@ void TestMapWindow::drawsCourseBasinAndWater()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     const QColor land = Map->palette().color(QPalette::Base);
     ShowMap();
     // Before any verdict the basin is not shaded.
@@ -1376,14 +1367,7 @@ QString TestMapWindow::TooltipAt(double lon, double lat)
     }
     QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
     QApplication::sendEvent(view, &help);
-    if (!QToolTip::isVisible())
-        return QString();
-    // What it shows: rich text rendered, else the text as it stands.
-    if (!Qt::mightBeRichText(QToolTip::text()))
-        return QToolTip::text();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    return ShownToolTip();
 }
 
 void TestMapWindow::clickShowsRiverOutsideQuiz()
@@ -1446,7 +1430,7 @@ void TestMapWindow::tributaryDrawnLighter()
 {
     QFETCH(bool, dark);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     TMapView *view = View();
     // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
@@ -1491,7 +1475,7 @@ void TestMapWindow::countryAnswerShaded()
     QFETCH(bool, leaveMissed);
     QFETCH(bool, far);
     if (dark)
-        Map->setPalette(DarkPalette());
+        Map->setPalette(DarkMapPalette());
     ShowMap();
     // Each river as the first verdict of a quiz shows it before any answer: with its basin and
     // its cities, and with no other river judged yet to draw as the one it flows into or a
@@ -1572,17 +1556,7 @@ void TestMapWindow::countryAnswerShaded()
         // Shaded in a colour of its own, hatched across it.
         const QPoint middle = At(CountryMiddles.at(wrong).x(), CountryMiddles.at(wrong).y());
         const QColor land = before.pixelColor(middle);
-        QColor darkest = after.pixelColor(middle);
-        QColor lightest = darkest;
-        for (int dx = -8; dx <= 8; ++dx) {
-            for (int dy = -8; dy <= 8; ++dy) {
-                const QColor colour = after.pixelColor(middle + QPoint(dx, dy));
-                if (colour.lightness() < darkest.lightness())
-                    darkest = colour;
-                if (colour.lightness() > lightest.lightness())
-                    lightest = colour;
-            }
-        }
+        const auto [darkest, lightest] = DarkestAndLightest(after, middle, 8, 8);
         QVERIFY2(ContrastRatio(darkest, lightest) > 2, "no hatching on the wrongly ticked country");
         QVERIFY(!Near(darkest, land) && !Near(lightest, land));
         QVERIFY(ContrastRatio(lightest, land) > 1.3 || ContrastRatio(darkest, land) > 1.3);
@@ -1597,6 +1571,31 @@ void TestMapWindow::countryAnswerShaded()
             edge.push_back(At(west, lat));
         QVERIFY2(IsDashed(before, after, edge), "the missed country is not outlined dashed");
     }
+}
+
+void TestMapWindow::legendBesideWhereNoCornerIsFree()
+{
+    ShowMap();
+    TMapView *view = View();
+    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {"Eastland"}, {}, {}}));
+    const std::optional<QRectF> inCorner = view->LegendArea();
+    QVERIFY(inCorner);
+    // So small that the legend in any corner would lie across the Alpha's line.
+    view->resize(260, 100);
+    const std::optional<QRectF> legend = view->LegendArea();
+    QVERIFY(legend);
+    QVERIFY(legend->width() > 130 && legend->height() > 50);
+    // The drawing moved over for it: the whole line, the mouth too, to its right.
+    const QPainterPath &course = view->ShownRiver()->Course;
+    for (int i = 0; i < course.elementCount(); ++i) {
+        const QPointF at = view->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y));
+        QVERIFY2(at.x() > legend->right(), qPrintable(QString::number(at.x())));
+    }
+    QVERIFY(view->Transform().map(*view->ShownRiver()->Mouth).x() > legend->right());
+    // Pointing and painting follow it.
+    const QImage image = MapImage();
+    QCOMPARE(image.pixelColor(legend->right() + 1, view->height() - 2), Map->palette().color(QPalette::Window));
+    QCOMPARE(view->NameAt(At(10, 45.5)), QStringLiteral("Alpha"));
 }
 
 QTEST_MAIN(TestMapWindow)

@@ -13,6 +13,10 @@ constexpr double Blank = 2;
 // Where along the course, as a share of its points from the source, the name is tried first.
 constexpr double Tries[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
 
+// Where in a country's bounds its name is tried, as shares of their width and height.
+constexpr QPointF PlaceShares[] = {{0.5, 0.5},   {0.25, 0.5},  {0.75, 0.5},  {0.5, 0.25}, {0.5, 0.75},
+                                   {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+
 bool Free(const QRectF &box, const QRectF &area, const std::vector<QRectF> &taken)
 {
     if (!area.contains(box))
@@ -110,16 +114,21 @@ std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPoin
         const QSizeF size(countryMetrics.horizontalAdvance(country.Name), countryMetrics.height());
         if (size.width() > country.Bounds.width() || size.height() > country.Bounds.height())
             continue;
-        QRectF box(QPointF(), size);
-        box.moveCenter(country.Bounds.center());
-        // Inside the shape: its middle and its corners.
-        const QPointF points[] = {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
-        if (!std::all_of(std::begin(points), std::end(points), country.Holds))
-            continue;
-        if (!Free(box, area, taken) || OverCourse(box, course))
-            continue;
-        labels.push_back({country.Name, box, TLabelKind::Country, {}});
-        taken.push_back(box);
+        // The middle of its bounds first; a shape that is not there (a bay, a bend) at a
+        // quarter of the way in from its sides.
+        for (const QPointF &share : PlaceShares) {
+            QRectF box(QPointF(), size);
+            box.moveCenter(country.Bounds.topLeft() +
+                           QPointF(country.Bounds.width() * share.x(), country.Bounds.height() * share.y()));
+            // Inside the shape: its middle and its corners.
+            const QPointF points[] = {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+            if (!std::all_of(std::begin(points), std::end(points), country.Holds) || !Free(box, area, taken) ||
+                OverCourse(box, course))
+                continue;
+            labels.push_back({country.Name, box, TLabelKind::Country, {}});
+            taken.push_back(box);
+            break;
+        }
     }
     return labels;
 }

@@ -41,9 +41,9 @@ struct TLabelledCountry {
 /// The names for the map, placed so that none covers another or anything to keep clear of, all
 /// within the area: the river's name beside its course (the widget's points of its line) where a
 /// place near the course's middle is free, then each city's mark at its place with its name beside
-/// it, off the course, then each country's name in the middle of its part where the name fits
-/// inside it, off the course. Names that find no place are left out, a city's with its mark.
-/// Cities and countries are named in the smaller font.
+/// it, off the course, then each country's name in its part, in the middle where it can be, where
+/// the name fits inside it, off the course. Names that find no place are left out, a city's with
+/// its mark. Cities and countries are named in the smaller font.
 std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPointF> &course,
                                    const std::vector<TLabelledCity> &cities,
                                    const std::vector<TLabelledCountry> &countries, const QFontMetricsF &riverMetrics,

@@ -812,6 +812,10 @@ void TMapView::PaintMap(QPainter &painter) const
     if (!Missed.empty()) {
         QPen missed = CosmeticPen(colours.Missed, 2.5, ratio);
         missed.setStyle(Qt::DashLine);
+        // Bevelled, not rounded: a round join at each of a border's many points costs most of
+        // the redraw.
+        missed.setJoinStyle(Qt::BevelJoin);
+        missed.setCapStyle(Qt::FlatCap);
         painter.setPen(missed);
         DrawCountries(painter, Missed, visible, coarse);
     }
