@@ -29,6 +29,5 @@ std::vector<TRouteCity> SayableCities(const TRiverRoute &route, const TSayable &
 /// A river's route in one or two plain sentences: "From its source in Germany the Danube flows
 /// through Austria, along the border of Hungary and Slovakia, …, past Ulm, …, into the Black
 /// Sea." and "Rivers of the list flowing into it: …". A river of the list is named only when
-/// sayable, and of the cities only the sayable ones. Empty when the route
-/// knows nothing.
+/// sayable, and of the cities only the sayable ones. Empty when the route knows nothing.
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable);
