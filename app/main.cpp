@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "ui/help.h"
 #include "ui/map/map.h"
+#include "ui/map/map_reading.h"
 #include "ui/map_pane.h"
 #include "ui/orvana1.h"
 #include "ui/program.h"
@@ -44,8 +45,9 @@ int main(int argc, char *argv[])
 
     auto helpWindow = std::make_unique<TfHelp>();
     fHelp = helpWindow.get();
-    // Hidden; it reads its material when it is first shown.
-    auto mapWindow = std::make_unique<TfMap>(mainWindow.get());
+    // Hidden; it reads its material when it is first shown, checked against the list the quiz
+    // loaded, which only its reading holds: the window knows the quiz by its atlas alone.
+    auto mapWindow = std::make_unique<TfMap>(MapReaderFor(mainWindow->Quiz().Rivers()), mainWindow.get());
     fMap = mapWindow.get();
     // Where the compositor would lay the map over the question and keep the keyboard there.
     if (WindowsPlacedByCompositor())

@@ -28,7 +28,8 @@ namespace {
 void BM_MapFirstShow(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto map = std::make_unique<TfMap>();
+        // Over no river list: the ground read and drawn, without a river.
+        auto map = std::make_unique<TfMap>(MapReaderFor({}));
         if (!ShowMapAndPaint(*map)) {
             const auto *message = map->findChild<QLabel *>("laMapMessage");
             state.SkipWithError(message && message->isVisible() ? qPrintable(message->text())
@@ -226,7 +227,7 @@ void BM_MapListChoice(benchmark::State &state)
         return;
     TQuiz quiz(",");
     quiz.Prepare(std::move(rivers), std::move(continents), 1);
-    TfMap map;
+    TfMap map(MapReaderFor(quiz.Rivers()));
     map.resize(1280, 800);
     map.FollowAtlas(AtlasOf(quiz));
     // The map read and drawn, so that every choice below draws its river.

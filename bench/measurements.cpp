@@ -93,7 +93,8 @@ int MeasureMapFirstShow(const std::string &folder, int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TfMap map;
+    // Over no river list: the ground read and drawn, without a river.
+    TfMap map(MapReaderFor({}));
     return ShowMapAndPaint(map) ? 0 : 1;
 }
 

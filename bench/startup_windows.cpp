@@ -64,7 +64,7 @@ TStartupWindows CreateProgramWindows(bool withHelp)
         auto help = std::make_unique<TfHelp>();
         fHelp = help.get();
         windows.Help = std::move(help);
-        auto map = std::make_unique<TfMap>(fOrvana1);
+        auto map = std::make_unique<TfMap>(MapReaderFor(fOrvana1->Quiz().Rivers()), fOrvana1);
         fMap = map.get();
         windows.Map = std::move(map);
     }

@@ -4,15 +4,6 @@
 #include <cmath>
 #include <new>
 
-TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b)
-{
-    // From -180 to 180 is a step along the latitude, as a ring around a pole takes it.
-    const double east = b.Lon - a.Lon;
-    if (std::abs(east) <= 180 || std::abs(east) >= 360)
-        return b;
-    return {east > 0 ? b.Lon - 360 : b.Lon + 360, b.Lat};
-}
-
 TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b)
 {
     const TGeoPoint c = Unwrapped(a, b);

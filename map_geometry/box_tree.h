@@ -15,11 +15,6 @@ struct TGeoBox {
 /// The box of the segment a-b with b taken the short way round from a (see Unwrapped).
 TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b);
 
-/// The point b moved by a whole turn of longitude where that brings it nearer a: the segment
-/// a-b the short way round, across the antimeridian when that is shorter. A step from -180 to
-/// 180 stays as it is: it runs along its latitude, as the edge of a ring around a pole does.
-TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b);
-
 /// SegmentDistanceKm to a segment held unwrapped, measured to its nearest copy a turn east or
 /// west, so that a point at -179.9 lies near a segment that ends at 180.
 double UnwrappedSegmentKm(const TGeoPoint &point, const TGeoPoint &a, const TGeoPoint &b);

@@ -31,7 +31,6 @@ TAtlas AtlasOf(const TQuiz &quiz)
     TAtlas atlas;
     atlas.QuizRunning = quiz.Running();
     atlas.LengthUnit = quiz.LengthUnit();
-    atlas.Listed = quiz.State.Rivers;
     std::vector<bool> judged(quiz.State.Rivers.size(), false);
     for (const TJudgedQuestion &question : quiz.Review()) {
         const TRiver *river = quiz.RiverOf(question);

@@ -33,9 +33,6 @@ struct TAtlas {
     std::vector<TAtlasEntry> Entries;
     bool QuizRunning = false;
     std::string LengthUnit = "km"; ///< "km" or "mi", for the caption
-    /// The river list as loaded, each river with its line: what the map material is checked
-    /// against when it is read. Never shown.
-    TRivers Listed;
 
     /// The rivers the window may name: those of Entries, in their order.
     std::vector<std::string> Names() const;

@@ -104,6 +104,8 @@ public:
 
     /// True once records were handed over.
     bool DataLoaded() const { return State.DataLoaded; }
+    /// The river list as loaded, each river with its line.
+    const TRivers &Rivers() const { return State.Rivers; }
     /// The answer control of the current quiz, which QuestionClick reads the answer from.
     TAnswerRow AnswerRow() const;
     /// The captions of the five country candidates ("Country 1" … before the first question).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -135,13 +136,9 @@ bool TSayable::NamesUnshown(const std::string &text) const
                        [&](const std::string &name) { return !Contains(Shown, name) && ContainsWord(text, name); });
 }
 
-TSayable SayableIn(const TAtlas &atlas)
+TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed)
 {
-    TSayable sayable;
-    sayable.Shown = atlas.Names();
-    for (const TRiver &river : atlas.Listed)
-        sayable.Listed.push_back(river.Name);
-    return sayable;
+    return {atlas.Names(), std::move(listed)};
 }
 
 std::vector<TRouteCity> SayableCities(const TRiverRoute &route, const TSayable &sayable)

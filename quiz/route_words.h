@@ -19,8 +19,8 @@ struct TSayable {
     bool NamesUnshown(const std::string &text) const;
 };
 
-/// What the map may say while the atlas is so: its rivers, and no other river of the list.
-TSayable SayableIn(const TAtlas &atlas);
+/// What the map may say while the atlas is so: its rivers, and no other river of the list named.
+TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed);
 
 /// The cities of the route that may be named, in its order: those whose names hold no unsayable
 /// river's ("Vitim", the town at the Vitim's mouth, while the Vitim is not shown).

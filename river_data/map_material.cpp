@@ -353,3 +353,11 @@ TMissingReaches MissingReachesOf(const TMapRiver &river)
     missing.Gap = !river.GapReason.empty();
     return missing;
 }
+
+TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b)
+{
+    const double east = b.Lon - a.Lon;
+    if (std::abs(east) <= 180 || std::abs(east) >= 360)
+        return b;
+    return {east > 0 ? b.Lon - 360 : b.Lon + 360, b.Lat};
+}

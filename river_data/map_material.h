@@ -17,6 +17,11 @@ struct TGeoPoint {
     double Lat = 0;
 };
 
+/// The point b moved by a whole turn of longitude where that brings it nearer a: the segment
+/// a-b the short way round, across the antimeridian when that is shorter. A step from -180 to
+/// 180 stays as it is: it runs along its latitude, as the edge of a ring around a pole does.
+TGeoPoint Unwrapped(const TGeoPoint &a, const TGeoPoint &b);
+
 /// A polyline, or a closed ring whose last point joins its first (not repeated).
 using TGeoLine = std::vector<TGeoPoint>;
 

@@ -14,9 +14,8 @@ Q_DECLARE_METATYPE(TQuizKind)
 namespace {
 
 const QString Fixture = QStringLiteral(ORVANA1_TEST_DATA "/map_quiz");
-// The fixture's rivers in the list's order, with the lines of rivers.txt that hold them.
+// The fixture's rivers in the list's order.
 const QStringList FixtureRivers = {"Alpha", "Beta", "Gamma-Wide-Mountains", "Delta"};
-const QList<int> FixtureLines = {4, 5, 6, 7};
 
 // What a scripted quiz did.
 struct TScript {
@@ -152,17 +151,9 @@ void TestAtlas::atMoments()
     else
         QCOMPARE(atlas.LastJudged(), std::optional<std::size_t>(judged.size() - 1));
 
-    // The open question's river is nowhere in the atlas but the list the map is checked against.
+    // The open question's river is nowhere in the atlas, which holds only its entries.
     if (!script.Open.isEmpty())
         QVERIFY2(!QTexts(atlas.Names()).contains(script.Open), qPrintable(script.Open));
-    QStringList listed;
-    QList<int> lines;
-    for (const TRiver &river : atlas.Listed) {
-        listed << Q(river.Name);
-        lines << river.Line;
-    }
-    QCOMPARE(listed, FixtureRivers);
-    QCOMPARE(lines, FixtureLines);
 
     // A countries answer is carried with its entry; the other kinds carry none.
     for (const TAtlasEntry &entry : atlas.Entries) {

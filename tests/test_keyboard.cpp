@@ -67,7 +67,7 @@ void TestKeyboard::init()
     QVERIFY(seen.empty());
     Help = std::make_unique<TfHelp>();
     fHelp = Help.get();
-    Map = std::make_unique<TfMap>();
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()));
     fMap = Map.get();
     ActivateMain();
 }

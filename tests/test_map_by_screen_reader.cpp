@@ -1,5 +1,7 @@
 #include "main_window_access.h"
 
+#include "quiz/atlas.h"
+#include "river_data/rivers_file.h"
 #include "ui/map/map.h"
 #include "ui/orvana1.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t Seed = 7;
 const QString QuizFolder = QStringLiteral(ORVANA1_TEST_DATA "/map_quiz");
+const QString DottedNameFolder = QStringLiteral(ORVANA1_TEST_DATA "/map_dotted_name");
 
 // The facts of the fixture's rivers, as its rivers.txt gives them.
 const QString DeltaFacts = QStringLiteral(
@@ -54,6 +57,7 @@ private slots:
     void choosingRiverShowsIt_data();
     void choosingRiverShowsIt();
     void listNamedAsItsLabel();
+    void describedByWholeName();
 
 private:
     QAccessibleInterface *Face(const char *name) const;
@@ -68,7 +72,7 @@ void TestMapByScreenReader::init()
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
     FindNamed<QAction>(Window.get(), "mHelpMap")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(Map.get()));
@@ -137,6 +141,28 @@ void TestMapByScreenReader::listNamedAsItsLabel()
     QCOMPARE(FindNamed<QLabel>(Map.get(), "laJudged")->text(), QStringLiteral("Rivers judged:"));
     // The open question's river is named nowhere in the picture's description.
     QCOMPARE(Face("pbMap")->text(QAccessible::Description), WorldFirstSentence);
+}
+
+void TestMapByScreenReader::describedByWholeName()
+{
+    // A map of its own, outside a quiz, over a list whose one river's name holds a full stop.
+    Map.reset();
+    QVERIFY(QDir::setCurrent(DottedNameFolder));
+    TRivers rivers;
+    ReadRivers(rivers);
+    QCOMPARE(rivers.size(), std::size_t(1));
+    TAtlas atlas;
+    atlas.Entries.push_back({rivers.front(), std::nullopt, {}});
+    Map = std::make_unique<TfMap>(MapReaderFor(rivers));
+    fMap = Map.get();
+    Map->FollowAtlas(atlas);
+    Map->show();
+    QTRY_VERIFY(FindNamed<QWidget>(Map.get(), "pbMap")->isVisible());
+
+    QAccessibleInterface *entry = ChildNamed(Face("lbJudged"), QStringLiteral("St. Delta"));
+    QVERIFY(entry);
+    QVERIFY(Face("lbJudged")->tableInterface()->selectRow(entry->tableCellInterface()->rowIndex()));
+    QCOMPARE(Face("pbMap")->text(QAccessible::Description), QStringLiteral("St. Delta"));
 }
 
 QTEST_MAIN(TestMapByScreenReader)

@@ -132,7 +132,7 @@ void TestMapLines::init()
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>();
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()));
     fMap = Map.get();
 }
 

@@ -34,6 +34,8 @@ private slots:
     void givenUpOnTheFlag_data();
     void givenUpOnTheFlag();
     void shippedMapReads();
+    void unwrappedTheShortWay_data();
+    void unwrappedTheShortWay();
 };
 
 void TestMapMaterial::smallMap()
@@ -314,6 +316,28 @@ void TestMapMaterial::shippedMapReads()
         QCOMPARE(map.Rivers[i].Name, rivers[i].Name);
     QVERIFY(map.Land.size() > 100);
     QVERIFY(map.Countries.size() > 200);
+}
+
+void TestMapMaterial::unwrappedTheShortWay_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("unwrapped"); // the longitude b is taken at
+    QTest::newRow("a step within a hemisphere stays") << 10.0 << 20.0 << 20.0;
+    QTest::newRow("a step of just half the world stays") << -90.0 << 90.0 << 90.0;
+    QTest::newRow("east across the antimeridian") << 170.0 << -170.0 << 190.0;
+    QTest::newRow("west across the antimeridian") << -175.0 << 178.0 << -182.0;
+    QTest::newRow("from -180 to 180, along the latitude") << -180.0 << 180.0 << 180.0;
+}
+
+void TestMapMaterial::unwrappedTheShortWay()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, unwrapped);
+    const TGeoPoint b = Unwrapped({from, 60}, {to, 61});
+    QCOMPARE(b.Lon, unwrapped);
+    QCOMPARE(b.Lat, 61.0);
 }
 
 QTEST_GUILESS_MAIN(TestMapMaterial)

@@ -46,6 +46,8 @@ private slots:
     void outsideQuizTakesKeyboard();
     void closedByItsOwnKeys_data();
     void closedByItsOwnKeys();
+    void keptThroughMinimizing();
+    void closingKeepsUsersHeight();
 
 private:
     /// Presses the key (an xdotool key name) as the user would.
@@ -68,7 +70,7 @@ void TestMapPane::init()
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
     DockMap(Window.get(), Map.get());
     Window->activateWindow();
@@ -204,13 +206,50 @@ void TestMapPane::closedByItsOwnKeys()
     QVERIFY(!Pane()->isVisible());
     QTRY_COMPARE(Window->height(), DesignedHeight);
 
-    // Escape in the window's own controls leaves a pane that is open alone.
+    // Escape in the window's own controls leaves a pane that is open alone: F9 after it, which
+    // arrives after it, still finds the pane open and folds it.
     Press(QStringLiteral("F9"));
     QTRY_VERIFY(Map->isVisible());
     Button()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Button());
     Press(QStringLiteral("Escape"));
     QVERIFY(Map->isVisible());
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(!Map->isVisible());
+    QTRY_COMPARE(Window->height(), DesignedHeight);
+}
+
+void TestMapPane::keptThroughMinimizing()
+{
+    // Minimizing hides the window's children for the window system alone.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(Map->isVisible());
+    const int height = Window->height();
+    Window->showMinimized();
+    QTRY_VERIFY(Window->isMinimized());
+    Window->showNormal();
+    QTRY_VERIFY(!Window->isMinimized());
+    QTRY_VERIFY(Window->isActiveWindow());
+    QVERIFY(Pane()->isVisible());
+    QVERIFY(Map->isVisible());
+    QCOMPARE(Window->height(), height);
+}
+
+void TestMapPane::closingKeepsUsersHeight()
+{
+    // The user makes the window taller while the pane is open: the content takes the room.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(Map->isVisible());
+    const int designedContent = Window->centralWidget()->height();
+    Window->resize(Window->width(), Window->height() + 60);
+    QTRY_VERIFY(Window->centralWidget()->height() > designedContent);
+    const int content = Window->centralWidget()->height();
+
+    // Folding the pane takes only the pane's room away.
+    Press(QStringLiteral("F9"));
+    QTRY_VERIFY(!Map->isVisible());
+    QTRY_COMPARE(Window->centralWidget()->height(), content);
+    QVERIFY(Window->height() > DesignedHeight);
 }
 
 QTEST_MAIN(TestMapPane)

@@ -2,10 +2,14 @@
 #include "ui/map/projection.h"
 #include "ui/map/ring_owners.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -77,6 +81,8 @@ private slots:
     void coarsenedKeepsTheShape();
     void cutFillsTheSameInside_data();
     void cutFillsTheSameInside();
+    void givenUpWithinLandAndLakes_data();
+    void givenUpWithinLandAndLakes();
 };
 
 void TestMapPaths::ringsGroupUnderTheirOutermostRing_data()
@@ -347,6 +353,43 @@ void TestMapPaths::acrossTheAntimeridian()
     QCOMPARE(land.size(), std::size_t(1));
     QCOMPARE(land.front().Bounds.width(), 360.0);
     QVERIFY(land.front().Contains(ProjectPoint({0, -80})));
+}
+
+void TestMapPaths::givenUpWithinLandAndLakes_data()
+{
+    QTest::addColumn<bool>("lakes");
+    QTest::newRow("many islands") << false;
+    QTest::newRow("many lakes") << true;
+}
+
+void TestMapPaths::givenUpWithinLandAndLakes()
+{
+    QFETCH(bool, lakes);
+    // Rings enough that building them takes far longer than the wait allowed below.
+    std::vector<TGeoLine> rings;
+    for (int row = 0; row < 400; ++row) {
+        for (int column = 0; column < 1000; ++column)
+            rings.push_back(Square(-170 + column * 0.3, -80 + row * 0.3, 0.1));
+    }
+    TMapMaterial material;
+    (lakes ? material.Lakes : material.Land) = std::move(rings);
+
+    // Set from another thread while the rings are being built, as closing the window sets it.
+    std::atomic<bool> stopped(false);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 stoppedAt = 0;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stoppedAt = clock.elapsed();
+        stopped = true;
+    });
+    const std::optional<TMapPaths> paths = BuildMapPathsUnless(material, stopped);
+    const qint64 returnedAt = clock.elapsed();
+    stopper.join();
+    QVERIFY(!paths);
+    const qint64 late = returnedAt - stoppedAt;
+    QVERIFY2(late < 100, qPrintable(QStringLiteral("gave up %1 ms after the flag was set").arg(late)));
 }
 
 QTEST_APPLESS_MAIN(TestMapPaths)

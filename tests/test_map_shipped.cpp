@@ -5,6 +5,7 @@
 #include "river_data/rivers_file.h"
 #include "ui/contrast.h"
 #include "ui/map/map.h"
+#include "ui/map/map_reading.h"
 #include "ui/map/projection.h"
 #include "ui/map/view.h"
 
@@ -30,7 +31,6 @@ namespace {
 TAtlas AtlasJudging(const TRivers &rivers, const std::string &judged, const TCountryAnswer &answer)
 {
     TAtlas atlas;
-    atlas.Listed = rivers;
     for (const TRiver &river : rivers) {
         if (river.Name != judged)
             continue;
@@ -94,7 +94,7 @@ void TestMapShipped::initTestCase()
     Main = std::make_unique<QWidget>();
     Main->resize(1280, 300);
     Main->show();
-    Map = std::make_unique<TfMap>(Main.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Rivers), Main.get());
     Map->resize(1280, 480);
     Map->FollowAtlas(AtlasJudging(Rivers, std::string(), {}));
     Map->show();

@@ -263,7 +263,7 @@ void TestMapWindow::OpenWindowsIn(const QString &folder)
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
 }
 
@@ -813,10 +813,12 @@ void TestMapWindow::slowMapLeavesQuizUsable()
 {
     // A reader held back until the test lets it go, and never longer than ten seconds.
     auto letGo = std::make_shared<QSemaphore>();
-    Map = std::make_unique<TfMap>(Window.get(), nullptr, [letGo](const TRivers &listed, const std::atomic<bool> &stopped) {
-        letGo->tryAcquire(1, 10000);
-        return ReadMapForWindow(listed, stopped);
-    });
+    Map = std::make_unique<TfMap>(
+        [letGo, listed = Window->Quiz().Rivers()](const std::atomic<bool> &stopped) {
+            letGo->tryAcquire(1, 10000);
+            return ReadMapForWindow(listed, stopped);
+        },
+        Window.get());
     fMap = Map.get();
     Trigger("mHelpMap");
     QVERIFY(QTest::qWaitForWindowExposed(Map.get()));
@@ -896,13 +898,14 @@ void TestMapWindow::closingDuringReadReturnsAtOnce()
 
     auto started = std::make_shared<QSemaphore>();
     auto givenUp = std::make_shared<std::atomic<bool>>(false);
-    Map = std::make_unique<TfMap>(Window.get(), nullptr,
-                                  [started, givenUp](const TRivers &listed, const std::atomic<bool> &stopped) {
-                                      started->release();
-                                      const TMapReading reading = ReadMapForWindow(listed, stopped);
-                                      *givenUp = reading.GivenUp;
-                                      return reading;
-                                  });
+    Map = std::make_unique<TfMap>(
+        [started, givenUp, listed = Window->Quiz().Rivers()](const std::atomic<bool> &stopped) {
+            started->release();
+            const TMapReading reading = ReadMapForWindow(listed, stopped);
+            *givenUp = reading.GivenUp;
+            return reading;
+        },
+        Window.get());
     fMap = Map.get();
     Trigger("mHelpMap");
     QVERIFY(started->tryAcquire(1, 10000));
@@ -1050,7 +1053,7 @@ void TestMapWindow::routeOfShippedRiver()
     QVERIFY(QDir::setCurrent(QStringLiteral(ORVANA1_SOURCE_DIR)));
     std::vector<TSeenBox> seen;
     Window = ShowMainWindow(Seed, seen);
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
     ShowMap();
     auto *list = FindNamed<QListWidget>(Map.get(), "lbJudged");

@@ -36,7 +36,7 @@ void TestShortScreen::mapStaysBelowTheQuestion()
     std::unique_ptr<TfOrvana1> window = ShowMainWindow(Seed, seen);
     QVERIFY(seen.empty());
     QCOMPARE(window->screen()->availableGeometry(), Screen);
-    auto map = std::make_unique<TfMap>(window.get());
+    auto map = std::make_unique<TfMap>(MapReaderFor(window->Quiz().Rivers()), window.get());
     fMap = map.get();
     FindNamed<QAction>(window.get(), "mHelpMap")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(map.get()));

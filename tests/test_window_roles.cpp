@@ -29,7 +29,7 @@ private:
 void TestWindowRoles::init()
 {
     Help = std::make_unique<TfHelp>();
-    Map = std::make_unique<TfMap>();
+    Map = std::make_unique<TfMap>(MapReaderFor({}));
 }
 
 void TestWindowRoles::cleanup()

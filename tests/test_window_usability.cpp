@@ -289,7 +289,7 @@ void TestWindowUsability::ShowHelp()
 {
     Help = std::make_unique<TfHelp>();
     fHelp = Help.get();
-    Map = std::make_unique<TfMap>(Window.get());
+    Map = std::make_unique<TfMap>(MapReaderFor(Window->Quiz().Rivers()), Window.get());
     fMap = Map.get();
 }
 

@@ -26,12 +26,11 @@ public:
 
     void Open(TShowFocus focus)
     {
-        ContentHeight = Main->height();
+        const int contentHeight = Main->height();
         Map->show();
         show();
         // The content keeps its height: the window grows by the pane and the line between them.
-        const int separator = Main->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Main);
-        Main->resize(Main->width(), ContentHeight + separator + sizeHint().height());
+        Main->resize(Main->width(), contentHeight + Separator() + sizeHint().height());
         if (focus == TShowFocus::Take)
             Map->setFocus(Qt::OtherFocusReason);
     }
@@ -39,18 +38,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The map's Close button and Escape hide the map itself.
-        if (watched == Map && event->type() == QEvent::Hide && isVisible()) {
+        // The map's Close button and Escape hide the map itself; minimizing the window hides
+        // it too, but only for the window system, and it comes back with the window.
+        if (watched == Map && event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
+            // The window shrinks by the pane as it is now, keeping a height the user gave it.
+            const int paneHeight = height() + Separator();
             hide();
-            Main->resize(Main->width(), ContentHeight);
+            Main->resize(Main->width(), Main->height() - paneHeight);
         }
         return QDockWidget::eventFilter(watched, event);
     }
 
 private:
+    int Separator() const
+    {
+        return Main->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Main);
+    }
+
     QMainWindow *Main;
     QWidget *Map;
-    int ContentHeight = 0;
 };
 
 } // namespace

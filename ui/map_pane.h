@@ -15,5 +15,5 @@ void DockMap(QMainWindow *main, QWidget *map);
 
 /// Hides the map when the user sees it, else shows it: a window as ToggleShown does; a pane by
 /// growing the main window by the pane's height, the keyboard moved to the map only with Take.
-/// The main window gets its height back when the pane closes.
+/// The main window shrinks by the pane when it closes, keeping any height the user gave it.
 void ToggleMap(QWidget *map, TShowFocus focus);

@@ -31,7 +31,7 @@ public:
 
     /// True once the user chose "End program" in the error dialog.
     bool EndRequested() const { return EndChosen; }
-    /// The engine with the quiz state, for tests.
+    /// The engine with the quiz state, for tests, and for the river list the map is read against.
     const TQuiz &Quiz() const { return Engine; }
 
 private:

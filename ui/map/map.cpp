@@ -38,20 +38,19 @@ constexpr int FrameAllowance = 34;
 // entries fit.
 constexpr int DesignedListWidth = 320;
 
-// Up to the first full stop that ends a sentence, or the first line, the heading of a river's
-// facts.
+// The first line, the heading of a river's facts, whose name may hold a full stop (the St.
+// Lawrence); a text of one line, the world's, up to the full stop that ends its first sentence.
 QString FirstSentence(const QString &text)
 {
-    const qsizetype lineEnd = text.indexOf(u'\n');
+    if (const qsizetype lineEnd = text.indexOf(u'\n'); lineEnd >= 0)
+        return text.left(lineEnd);
     const qsizetype stop = text.indexOf(QLatin1String(". "));
-    if (stop >= 0 && (lineEnd < 0 || stop < lineEnd))
-        return text.left(stop + 1);
-    return lineEnd < 0 ? text : text.left(lineEnd);
+    return stop < 0 ? text : text.left(stop + 1);
 }
 
 } // namespace
 
-TfMap::TfMap(const QWidget *below, QWidget *parent, TMapReader reader)
+TfMap::TfMap(TMapReader reader, const QWidget *below, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfMap>()), Reader(std::move(reader))
 {
     AnnounceAsWindow(this);
@@ -171,8 +170,7 @@ void TfMap::LoadMaterial()
     ui->laMapMessage->setText(QStringLiteral("Reading the map…"));
     ui->laMapMessage->show();
     ReadingGivenUp = std::make_shared<std::atomic<bool>>(false);
-    Reading.setFuture(QtConcurrent::run(
-        [reader = Reader, listed = Atlas.Listed, givenUp = ReadingGivenUp] { return reader(listed, *givenUp); }));
+    Reading.setFuture(QtConcurrent::run([reader = Reader, givenUp = ReadingGivenUp] { return reader(*givenUp); }));
 }
 
 void TfMap::MaterialRead()
@@ -189,7 +187,9 @@ void TfMap::MaterialRead()
     ui->pbMap->show();
     ui->btWorld->show();
     Courses.clear();
+    Listed.clear();
     for (const auto &[name, river] : Paths->Rivers) {
+        Listed.push_back(name);
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
@@ -231,7 +231,7 @@ void TfMap::ShowChosen(TFraming framing)
     scene.WronglyTicked = entry.Answer.WronglyTicked;
     scene.Missed = entry.Answer.Missed;
     if (Paths) {
-        const TSayable sayable = SayableIn(Atlas);
+        const TSayable sayable = SayableIn(Atlas, Listed);
         if (const auto path = Paths->Rivers.find(entry.River.Name); path != Paths->Rivers.end()) {
             for (const TRouteTributary &tributary : path->second.Route.Tributaries) {
                 if (sayable.MaySay(tributary.Name))
@@ -253,7 +253,7 @@ QString TfMap::RouteCaption(const std::string &river) const
     if (!Paths)
         return QString();
     const auto path = Paths->Rivers.find(river);
-    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas)));
+    return path == Paths->Rivers.end() ? QString() : RouteNote(RouteWords(river, path->second.Route, SayableIn(Atlas, Listed)));
 }
 
 void TfMap::NameList(bool quizRunning)

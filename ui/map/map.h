@@ -30,9 +30,9 @@ class TfMap : public QWidget {
     Q_OBJECT
 
 public:
-    /// Placed below the window given, when one is; the map is read by the reader given.
-    explicit TfMap(const QWidget *below = nullptr, QWidget *parent = nullptr,
-                   TMapReader reader = ReadMapForWindow);
+    /// Placed below the window given, when one is; the map is read by the reader given, which
+    /// alone holds the river list the map is checked against.
+    explicit TfMap(TMapReader reader, const QWidget *below = nullptr, QWidget *parent = nullptr);
     ~TfMap() override;
 
     /// After every step of the quiz and every new quiz, the quiz's atlas: a new verdict shows the
@@ -68,8 +68,8 @@ private:
 
     std::unique_ptr<Ui::TfMap> ui;
     TMapReader Reader;
-    /// Delivers the reading's result on the window's thread; the reading holds its own copy of
-    /// the river list and shares only this flag, which the window sets when it goes.
+    /// Delivers the reading's result on the window's thread; the reading shares only this flag,
+    /// which the window sets when it goes.
     QFutureWatcher<TMapReading> Reading;
     std::shared_ptr<std::atomic<bool>> ReadingGivenUp;
     std::shared_ptr<const TMapPaths> Paths;
@@ -79,6 +79,8 @@ private:
     TAtlas Atlas;
     /// The rivers the map has a course for, sorted.
     std::vector<std::string> Courses;
+    /// The rivers of the map, the list's: those a caption names only when the atlas has them.
+    std::vector<std::string> Listed;
     QSize DesignedMinimum;
 };
 

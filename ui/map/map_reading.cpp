@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &stopped)
 {
@@ -47,4 +48,9 @@ TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &sto
         reading.Message = error.what();
     }
     return reading;
+}
+
+TMapReader MapReaderFor(TRivers listed)
+{
+    return [listed = std::move(listed)](const std::atomic<bool> &stopped) { return ReadMapForWindow(listed, stopped); };
 }

@@ -12,7 +12,8 @@ struct TMapPaths;
 /// What reading the map for the window gave: the paths to draw, or where and why the map was
 /// refused, or that the reading was given up.
 struct TMapReading {
-    std::shared_ptr<const TMapPaths> Paths; ///< none when refused or given up
+    /// None when refused or given up; its rivers are those of the list, each with its entry.
+    std::shared_ptr<const TMapPaths> Paths;
     std::string Place;                      ///< where it was refused; empty: the map file itself
     std::string Message;                    ///< why it was refused
     bool GivenUp = false;                   ///< stopped because the flag was set
@@ -26,4 +27,8 @@ struct TMapReading {
 TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &stopped);
 
 /// A job that gives the map's reading; the window runs it on a thread of the pool.
-using TMapReader = std::function<TMapReading(const TRivers &listed, const std::atomic<bool> &stopped)>;
+using TMapReader = std::function<TMapReading(const std::atomic<bool> &stopped)>;
+
+/// ReadMapForWindow over the list, which the job keeps: the window that runs it never sees the
+/// list, only what the atlas gives it.
+TMapReader MapReaderFor(TRivers listed);

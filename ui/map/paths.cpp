@@ -36,13 +36,11 @@ QPolygonF Projected(const TGeoLine &line)
     return polygon;
 }
 
-// The step from a to b across the antimeridian, the short way, when that is shorter: the
-// turns of longitude to add to b (-1, 0 or 1). A step from -180 to 180 runs along its latitude,
-// as the edge of a ring around a pole does.
+// The whole turns of longitude Unwrapped adds to b (-1, 0 or 1): a step from a to b across the
+// antimeridian, the short way, when that is shorter.
 int TurnsAcross(const TGeoPoint &a, const TGeoPoint &b)
 {
-    const double east = b.Lon - a.Lon;
-    return std::abs(east) <= 180 || std::abs(east) >= 360 ? 0 : east > 0 ? -1 : 1;
+    return static_cast<int>(std::lround((Unwrapped(a, b).Lon - b.Lon) / 360));
 }
 
 // The line in pieces that each keep to one side of the antimeridian: a step across it, the
@@ -84,7 +82,7 @@ std::vector<QPolygonF> RingPieces(const TGeoLine &ring)
     }
     if (!crosses || turns + TurnsAcross(ring.back(), ring.front()) != 0)
         return {Projected(ring)};
-    const QRectF world(-180, -90, 360, 180);
+    const QRectF world = GlobeOnPlane();
     std::vector<QPolygonF> pieces;
     for (const double shift : {-360.0, 0.0, 360.0}) {
         if (QPolygonF piece = CutToRectangle(unwrapped.translated(shift, 0), world); !piece.isEmpty())
@@ -152,9 +150,18 @@ TRiverPath RiverPath(const TMapRiver &river)
 
 TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
 {
+    const std::atomic<bool> never(false);
+    return *BuildFilledShapesUnless(rings, never);
+}
+
+std::optional<TFilledShapes> BuildFilledShapesUnless(const std::vector<TGeoLine> &rings, const std::atomic<bool> &stopped)
+{
+    const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
     std::vector<QPolygonF> polygons;
     std::vector<QRectF> bounds;
     for (const TGeoLine &ring : rings) {
+        if (stop())
+            return std::nullopt;
         if (ring.empty())
             continue;
         for (QPolygonF &piece : RingPieces(ring)) {
@@ -169,6 +176,8 @@ TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings)
     TFilledShapes shapes;
     std::vector<std::size_t> shapeOf(polygons.size());
     for (std::size_t ring = 0; ring < polygons.size(); ++ring) {
+        if (stop())
+            return std::nullopt;
         if (owner[ring] != ring)
             continue;
         shapeOf[ring] = shapes.size();
@@ -232,11 +241,13 @@ TMapPaths BuildMapPaths(const TMapMaterial &material)
 std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const std::atomic<bool> &stopped)
 {
     const auto stop = [&stopped] { return stopped.load(std::memory_order_relaxed); };
-    TMapGround ground;
-    ground.Land = BuildFilledShapes(material.Land);
-    if (stop())
+    std::optional<TFilledShapes> land = BuildFilledShapesUnless(material.Land, stopped);
+    std::optional<TFilledShapes> lakes = land ? BuildFilledShapesUnless(material.Lakes, stopped) : std::nullopt;
+    if (!lakes)
         return std::nullopt;
-    ground.Lakes = BuildFilledShapes(material.Lakes);
+    TMapGround ground;
+    ground.Land = std::move(*land);
+    ground.Lakes = std::move(*lakes);
     for (const TMapCountry &country : material.Countries) {
         if (stop())
             return std::nullopt;

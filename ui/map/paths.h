@@ -86,6 +86,10 @@ struct TMapPaths {
 /// group filled even-odd covers what all the rings filled even-odd together cover.
 TFilledShapes BuildFilledShapes(const std::vector<TGeoLine> &rings);
 
+/// As BuildFilledShapes, but looks at the flag between rings and gives up once it is set: then
+/// nothing.
+std::optional<TFilledShapes> BuildFilledShapesUnless(const std::vector<TGeoLine> &rings, const std::atomic<bool> &stopped);
+
 /// Projects every shape of the material.
 TMapPaths BuildMapPaths(const TMapMaterial &material);
 

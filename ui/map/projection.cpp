@@ -55,6 +55,11 @@ QPointF ProjectPoint(const TGeoPoint &point)
     return {point.Lon, -point.Lat};
 }
 
+QRectF GlobeOnPlane()
+{
+    return Globe;
+}
+
 QRectF WorldView()
 {
     return QRectF(QPointF(-180, -84), QPointF(180, 58));

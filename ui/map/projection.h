@@ -14,6 +14,9 @@
 /// (an equirectangular projection; the view transform corrects its east-west stretch).
 QPointF ProjectPoint(const TGeoPoint &point);
 
+/// The whole globe on the plane: every longitude and every latitude.
+QRectF GlobeOnPlane();
+
 /// The world as the map shows it before any river: every longitude, the inhabited latitudes.
 QRectF WorldView();
 
