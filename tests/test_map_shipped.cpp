@@ -369,6 +369,19 @@ void TestMapShipped::namesOnTheMap()
     }
     for (const QString &name : someNamed)
         QVERIFY2(written.contains(name), qPrintable(written.join(", ")));
+    // Each city's name nearer its own mark than any other, so that none seems to name another.
+    const auto away = [](const QRectF &box, const QRectF &mark) {
+        const QPointF centre = mark.center();
+        return QLineF(centre, QPointF(std::clamp(centre.x(), box.left(), box.right()),
+                                      std::clamp(centre.y(), box.top(), box.bottom())))
+            .length();
+    };
+    for (const TMapLabel &label : names) {
+        for (const TMapLabel &other : names) {
+            if (label.Kind == TLabelKind::City && other.Kind == TLabelKind::City && &other != &label)
+                QVERIFY2(away(label.Box, label.Mark) < away(label.Box, other.Mark), qPrintable(label.Text + " by " + other.Text));
+        }
+    }
     // The names keep off the river's line.
     for (const TMapLabel &label : names) {
         const QPainterPath &course = path.Course;
