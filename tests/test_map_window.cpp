@@ -1340,6 +1340,11 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
     QCOMPARE(pointAt(10, 37), QStringLiteral("Southland"));
     // A city of the river on its course, whose mark pointing names before the line.
     QCOMPARE(pointAt(6.1, 45.3), QStringLiteral("Delta Crossing"));
+    // Another river chosen, the city's name no longer stands there.
+    QVERIFY(QToolTip::isVisible());
+    TypeInList(QStringLiteral("Ga"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    TypeInList(QStringLiteral("Al"));
     // The sea, and the lake in Westland, name nothing.
     for (const QPointF &water : {QPointF(28, 45), QPointF(5, 41.5)}) {
         QCOMPARE(pointAt(water.x(), water.y()), QString());

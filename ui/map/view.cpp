@@ -496,6 +496,10 @@ void TMapView::SetView(const QRectF &view)
 
 void TMapView::Place()
 {
+    // The tooltip named what stood under the pointer before.
+    if (!Tip.isEmpty() && QToolTip::isVisible() && QToolTip::text() == Tip)
+        QToolTip::hideText();
+    Tip.clear();
     PlaneToWidget = ViewTransform(Shown, size());
     Legend.reset();
     LegendAside = false;
@@ -624,12 +628,13 @@ bool TMapView::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QString name = NameAt(help->pos());
+        Tip = name.isEmpty() ? QString() : Qt::convertFromPlainText(name);
         if (name.isEmpty())
             QToolTip::hideText();
         else
             // As plain text, as the labels show names: a tooltip takes text that looks like markup
             // as rich text, and would render a name's tags or load its images.
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(name), this);
+            QToolTip::showText(help->globalPos(), Tip, this);
         return true;
     }
     return QWidget::event(event);

@@ -145,6 +145,8 @@ private:
     QRectF CachedView;
     TRiverScene CachedScene;
     bool CacheValid = false;
+    /// The tooltip the view last showed, which a new view or scene takes away.
+    QString Tip;
     QPoint PressedAt;
     /// The place of the plane a drag holds under the pointer.
     QPointF Grabbed;
