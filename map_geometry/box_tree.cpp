@@ -12,13 +12,25 @@ TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b)
 
 double UnwrappedSegmentKm(const TGeoPoint &point, const TGeoPoint &a, const TGeoPoint &b)
 {
-    double nearest = SegmentDistanceKm(point, a, b);
+    const double scale = PlaneScale(point.Lat);
+    double nearest = SegmentDistanceKm(point, scale, a, b);
     for (const double turn : {-360.0, 360.0})
-        nearest = std::min(nearest, SegmentDistanceKm({point.Lon + turn, point.Lat}, a, b));
+        nearest = std::min(nearest, SegmentDistanceKm({point.Lon + turn, point.Lat}, scale, a, b));
     return nearest;
 }
 
+double UnwrappedPointKm(const TGeoPoint &a, const TGeoPoint &b)
+{
+    const TGeoPoint nearest{a.Lon + std::remainder(b.Lon - a.Lon, 360.0), b.Lat};
+    return SegmentDistanceKm(a, nearest, nearest);
+}
+
 double BoxDistanceKm(const TGeoPoint &point, const TGeoBox &box)
+{
+    return BoxDistanceKm(point, PlaneScale(point.Lat), box);
+}
+
+double BoxDistanceKm(const TGeoPoint &point, double scale, const TGeoBox &box)
 {
     double east = INFINITY;
     for (const double turn : {-360.0, 0.0, 360.0}) {
@@ -26,7 +38,7 @@ double BoxDistanceKm(const TGeoPoint &point, const TGeoBox &box)
         east = std::min(east, std::max({0.0, box.West - lon, lon - box.East}));
     }
     const double north = std::max({0.0, box.South - point.Lat, point.Lat - box.North});
-    return std::hypot(east * std::cos(point.Lat * M_PI / 180), north) * KmPerDegree;
+    return std::hypot(east * scale, north) * KmPerDegree;
 }
 
 TBoxTree::TBoxTree(const std::vector<TGeoBox> &boxes)

@@ -19,9 +19,14 @@ TGeoBox SegmentBox(const TGeoPoint &a, const TGeoPoint &b);
 /// west, so that a point at -179.9 lies near a segment that ends at 180.
 double UnwrappedSegmentKm(const TGeoPoint &point, const TGeoPoint &a, const TGeoPoint &b);
 
+/// UnwrappedSegmentKm to a segment of no length at b, measured once: to b's copy nearest a.
+double UnwrappedPointKm(const TGeoPoint &a, const TGeoPoint &b);
+
 /// The distance in km from the point to the box, the short way round, on the plane that
 /// SegmentDistanceKm measures on: never more than the distance to anything inside the box.
 double BoxDistanceKm(const TGeoPoint &point, const TGeoBox &box);
+/// The same with the plane's scale at the point's latitude given (PlaneScale).
+double BoxDistanceKm(const TGeoPoint &point, double scale, const TGeoBox &box);
 
 /// Items held by their boxes in a tree of boxes: halved again and again at the middle item
 /// along the wider side, up to eight items a leaf. What lies near a point is found by
@@ -61,8 +66,9 @@ public:
     TNearest Nearest(const TGeoPoint &point, double bound, TSkip skip, TDistance distance) const
     {
         TNearest best{bound, SIZE_MAX};
-        if (!Nodes.empty() && BoxDistanceKm(point, Nodes[0].Box) < bound)
-            VisitNearest(0, point, best, skip, distance);
+        const double scale = PlaneScale(point.Lat);
+        if (!Nodes.empty() && BoxDistanceKm(point, scale, Nodes[0].Box) < bound)
+            VisitNearest(0, point, scale, best, skip, distance);
         return best;
     }
 
@@ -131,7 +137,8 @@ private:
     }
 
     template <typename TSkip, typename TDistance>
-    void VisitNearest(std::size_t n, const TGeoPoint &point, TNearest &best, TSkip &skip, TDistance &distance) const
+    void VisitNearest(std::size_t n, const TGeoPoint &point, double scale, TNearest &best, TSkip &skip,
+                      TDistance &distance) const
     {
         if (skip(n))
             return;
@@ -144,13 +151,13 @@ private:
             }
             return;
         }
-        const double left = BoxDistanceKm(point, Nodes[node.Left].Box);
-        const double right = BoxDistanceKm(point, Nodes[node.Left + 1].Box);
+        const double left = BoxDistanceKm(point, scale, Nodes[node.Left].Box);
+        const double right = BoxDistanceKm(point, scale, Nodes[node.Left + 1].Box);
         const std::size_t nearer = left <= right ? node.Left : node.Left + 1;
         if (std::min(left, right) < best.Km)
-            VisitNearest(nearer, point, best, skip, distance);
+            VisitNearest(nearer, point, scale, best, skip, distance);
         if (std::max(left, right) < best.Km)
-            VisitNearest(nearer == node.Left ? node.Left + 1 : node.Left, point, best, skip, distance);
+            VisitNearest(nearer == node.Left ? node.Left + 1 : node.Left, point, scale, best, skip, distance);
     }
 
     std::vector<std::uint32_t> Order;

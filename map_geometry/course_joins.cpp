@@ -78,32 +78,14 @@ TCourseSegmentTree::TCourseSegmentTree(const std::vector<TGeoLine> &course)
 void TCourseSegmentTree::JoinInRounds(double bound, TCourseParts &parts,
                                       const std::function<bool(const TNearestSegment &)> &join) const
 {
-    for (;;) {
-        const std::vector<std::size_t> groups =
-            Tree.NodeGroups([&](std::size_t s) { return parts.Root(Segments[s].Line); });
-        std::vector<TNearestSegment> candidates;
-        for (const auto &[line, point] : Ends) {
-            const std::size_t part = parts.Root(line);
-            const TGeoPoint &end = Course[line][point];
-            const TBoxTree::TNearest nearest = Tree.Nearest(
-                end, bound, [&](std::size_t node) { return groups[node] == part; },
-                [&](std::size_t s) {
-                    return parts.Root(Segments[s].Line) == part ? INFINITY
-                                                                : UnwrappedSegmentKm(end, Segments[s].A, Segments[s].B);
-                });
-            if (nearest.Item != SIZE_MAX)
-                candidates.push_back({nearest.Km, line, point, nearest.Item});
-        }
-        // Joined only once every end has searched, so that the parts stay as the groups say.
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const TNearestSegment &a, const TNearestSegment &b) { return a.Km < b.Km; });
-        bool joined = false;
-        for (const TNearestSegment &candidate : candidates)
-            joined = join(candidate) || joined;
-        // None joined: no end lies near another part, or only lines of no points are left.
-        if (!joined)
-            return;
-    }
+    const auto endPoint = [&](std::size_t end) { return Course[Ends[end].first][Ends[end].second]; };
+    JoinNearestInRounds(
+        Tree, Ends.size(), bound, [&](std::size_t s) { return parts.Root(Segments[s].Line); },
+        [&](std::size_t end) { return std::optional<TRoundSeeker>({endPoint(end), parts.Root(Ends[end].first)}); },
+        [&](std::size_t end, std::size_t s) { return UnwrappedSegmentKm(endPoint(end), Segments[s].A, Segments[s].B); },
+        [&](const TRoundCandidate &candidate) {
+            return join({candidate.Km, Ends[candidate.Seeker].first, Ends[candidate.Seeker].second, candidate.Item});
+        });
 }
 
 std::vector<TCourseJoin> CourseJoins(const std::vector<TGeoLine> &course, const TLakeIndex *lakes, double nearKm)

@@ -5,8 +5,11 @@
 
 #include "river_data/map_material.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,55 @@ private:
     std::vector<std::size_t> Group;
 };
 
+/// One that looks for the nearest item of another part in a round: where it lies, in which part.
+struct TRoundSeeker {
+    TGeoPoint Point;
+    std::size_t Part = 0;
+};
+
+/// A candidate of a round: seeker Seeker lies Km from item Item, the nearest of another part.
+struct TRoundCandidate {
+    double Km = 0;
+    std::size_t Seeker = 0, Item = 0;
+};
+
+/// Rounds (Borůvka's) over a tree of items that lie in parts: in each, every seeker (seeker(s)
+/// gives it, or nothing for one that does not look this round) takes the nearest item of another
+/// part nearer than bound, km(seeker, item) measuring one (INFINITY for an item that does not
+/// count), a branch whose items all lie in the seeker's own part passed whole; then
+/// join(candidate) is called for each candidate, shortest first (in the seekers' order where as
+/// short), and says whether it joined two parts. The rounds end after one in which none did.
+/// Every part with a candidate joins another, so the parts still joining at least halve each
+/// round: at most log2(parts) rounds of about seekers × log(items) for parts near one another.
+template <typename TPartOf, typename TSeek, typename TKm, typename TJoin>
+void JoinNearestInRounds(const TBoxTree &tree, std::size_t seekers, double bound, TPartOf partOf, TSeek seeker,
+                         TKm km, TJoin join)
+{
+    for (;;) {
+        const std::vector<std::size_t> groups = tree.NodeGroups(partOf);
+        std::vector<TRoundCandidate> candidates;
+        for (std::size_t s = 0; s < seekers; ++s) {
+            const std::optional<TRoundSeeker> seeking = seeker(s);
+            if (!seeking)
+                continue;
+            const TBoxTree::TNearest nearest = tree.Nearest(
+                seeking->Point, bound, [&](std::size_t node) { return groups[node] == seeking->Part; },
+                [&](std::size_t item) { return partOf(item) == seeking->Part ? INFINITY : km(s, item); });
+            if (nearest.Item != SIZE_MAX)
+                candidates.push_back({nearest.Km, s, nearest.Item});
+        }
+        // Joined only once every seeker has searched, so that the parts stay as the groups say.
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const TRoundCandidate &a, const TRoundCandidate &b) { return a.Km < b.Km; });
+        bool joined = false;
+        for (const TRoundCandidate &candidate : candidates)
+            joined = join(candidate) || joined;
+        // None joined: no seeker lies near another part, or only seekers of no points are left.
+        if (!joined)
+            return;
+    }
+}
+
 /// The end Point of line Line lies Km from the segment Segment, the nearest of another part.
 struct TNearestSegment {
     double Km = 0;
@@ -55,12 +107,9 @@ class TCourseSegmentTree {
 public:
     explicit TCourseSegmentTree(const std::vector<TGeoLine> &course);
 
-    /// Rounds (Borůvka's): in each, every line end takes the nearest segment of another part,
-    /// nearer than bound, a branch whose segments all lie in the end's own part passed whole;
-    /// then join(candidate) is called for each candidate, shortest first, and says whether it
-    /// joined two parts. The rounds end after one in which none did. Every part with a
-    /// candidate joins another, so the parts still joining at least halve each round: at most
-    /// log2(lines) rounds of about ends × log(segments) for parts that lie near one another.
+    /// JoinNearestInRounds in which every line end takes the nearest segment of another part,
+    /// nearer than bound: at most log2(lines) rounds of about ends × log(segments) for parts
+    /// that lie near one another.
     void JoinInRounds(double bound, TCourseParts &parts, const std::function<bool(const TNearestSegment &)> &join) const;
 
     const std::vector<TCourseSegment> Segments;

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -20,12 +18,6 @@ struct TWay {
     std::size_t A = 0, B = 0; ///< the places at its ends; a stretch runs from A at its From point
     double Km = 0;
     std::optional<TPathStretch> Stretch;
-};
-
-/// A crossing that may join two parts, between two lines' ends.
-struct TCrossing {
-    double Km;
-    std::size_t A, B; ///< indices into the lines' ends
 };
 
 class TCourseGraph {
@@ -95,12 +87,12 @@ public:
         return ways;
     }
 
-    std::size_t PlaceCount() const { return Parent.size(); }
+    std::size_t PlaceCount() const { return Places.size(); }
 
     std::vector<TWay> Ways;
 
 private:
-    /// Where a line's end lies within PathJoinKm of another line, that line is cut there and
+    /// Where a line's end lies within JoinKm of another line, that line is cut there and
     /// both points are one place. Each end joins the nearest line of another part, in rounds
     /// until none lies that near another part, so that an end meets every part near it but not
     /// every piece of a line cut finely; a join within one part is kept as well (a braid meets
@@ -109,7 +101,7 @@ private:
     {
         const TCourseSegmentTree tree(Lines);
         TCourseParts parts(Lines.size());
-        tree.JoinInRounds(std::nextafter(PathJoinKm, INFINITY), parts, [&](const TNearestSegment &near) {
+        tree.JoinInRounds(std::nextafter(JoinKm, INFINITY), parts, [&](const TNearestSegment &near) {
             const TCourseSegment &segment = tree.Segments[near.Segment];
             const std::size_t at = JoinPoint(Lines[near.Line][near.Point], Lines[segment.Line], segment.First);
             Cuts[segment.Line].push_back(at);
@@ -120,11 +112,11 @@ private:
 
     /// The point of the line where an end near its segment from point first joins: the line's
     /// own end when that is near enough (the nearer of them, for a line shorter than two
-    /// PathJoinKm), else the nearer point of the segment.
+    /// JoinKm), else the nearer point of the segment.
     static std::size_t JoinPoint(const TGeoPoint &end, const TGeoLine &line, std::size_t first)
     {
         const double firstKm = GreatCircleKm(end, line.front()), lastKm = GreatCircleKm(end, line.back());
-        if (std::min(firstKm, lastKm) <= PathJoinKm)
+        if (std::min(firstKm, lastKm) <= JoinKm)
             return firstKm <= lastKm ? 0 : line.size() - 1;
         if (first + 1 >= line.size())
             return first;
@@ -142,13 +134,14 @@ private:
                 Places.emplace(std::pair{line, point}, place);
             }
         }
-        Parent.resize(Places.size());
-        std::iota(Parent.begin(), Parent.end(), 0);
+        Parts = TCourseParts(Places.size());
         for (const auto &[a, b] : Links)
-            Unite(Places.at(a), Places.at(b));
+            Parts.Join(Places.at(a), Places.at(b));
         // Every place is named by its part's root from here on.
         for (auto &entry : Places)
-            entry.second = Root(entry.second);
+            entry.second = Parts.Root(entry.second);
+        for (const auto &[line, point] : Ends)
+            EndPlaces.push_back(Place(line, point));
     }
 
     void AddStretches()
@@ -171,103 +164,96 @@ private:
     /// through, not hung from one end; only what that leaves apart joins anyhow.
     void JoinParts(const TLakeIndex *lakes)
     {
-        Degree.assign(Parent.size(), 0);
+        Degree.assign(PlaceCount(), 0);
         for (const TWay &way : Ways) {
             ++Degree[way.A];
             ++Degree[way.B];
         }
-        std::iota(Parent.begin(), Parent.end(), 0);
+        Parts = TCourseParts(PlaceCount());
         for (const TWay &way : Ways)
-            Unite(way.A, way.B);
+            Parts.Join(way.A, way.B);
         if (lakes)
             JoinThroughLakes(*lakes);
-        for (const bool freeOnly : {true, false})
-            JoinAcrossGaps(freeOnly);
+        for (const bool freeOnly : {true, false}) {
+            std::vector<std::size_t> ends;
+            for (std::size_t end = 0; end < Ends.size(); ++end) {
+                if (!freeOnly || Free(end))
+                    ends.push_back(end);
+            }
+            JoinAcross(ends, freeOnly, [&](std::size_t a, std::size_t b) {
+                return UnwrappedPointKm(EndPoint(a), EndPoint(b));
+            });
+        }
     }
 
+    /// The free ends at each lake join in rounds, as the gaps do, a lake at a time: every end
+    /// takes the nearest free end of another part at the same lake, not every other end there.
     void JoinThroughLakes(const TLakeIndex &lakes)
     {
-        std::unordered_map<std::size_t, std::vector<std::size_t>> shores; // the free ends at each lake
+        std::map<std::size_t, std::vector<std::size_t>> shores; // the free ends at each lake
         for (std::size_t end = 0; end < Ends.size(); ++end) {
-            if (Degree[EndPlace(end)] != 1)
+            if (!Free(end))
                 continue;
             for (const std::size_t lake : lakes.LakesNear(EndPoint(end), LakeShoreKm))
                 shores[lake].push_back(end);
         }
-        std::vector<TCrossing> crossings;
-        for (const auto &[lake, ends] : shores) {
-            for (std::size_t a = 0; a < ends.size(); ++a) {
-                for (std::size_t b = a + 1; b < ends.size(); ++b)
-                    crossings.push_back({GreatCircleKm(EndPoint(ends[a]), EndPoint(ends[b])), ends[a], ends[b]});
-            }
-        }
-        std::sort(crossings.begin(), crossings.end(), [](const TCrossing &x, const TCrossing &y) {
-            return x.Km < y.Km || (x.Km == y.Km && std::pair{x.A, x.B} < std::pair{y.A, y.B});
-        });
-        for (const TCrossing &crossing : crossings)
-            Cross(crossing, true);
+        for (const auto &[lake, ends] : shores)
+            JoinAcross(ends, true,
+                       [&](std::size_t a, std::size_t b) { return GreatCircleKm(EndPoint(a), EndPoint(b)); });
     }
 
-    /// In rounds, as the gap rule joins its parts: every end takes the nearest end of another
-    /// part from a tree of the ends, and the candidates join, shortest first, until none does.
-    void JoinAcrossGaps(bool freeOnly)
+    /// In rounds, as the gap rule joins its parts: every one of the ends given (while it is
+    /// free, for freeOnly) takes the nearest of them in another part from a tree of them, and
+    /// crosses to it, km long.
+    template <typename TKm>
+    void JoinAcross(const std::vector<std::size_t> &ends, bool freeOnly, TKm km)
     {
+        if (ends.size() < 2)
+            return;
         std::vector<TGeoBox> boxes;
-        for (std::size_t end = 0; end < Ends.size(); ++end)
+        for (const std::size_t end : ends)
             boxes.push_back(SegmentBox(EndPoint(end), EndPoint(end)));
         const TBoxTree tree(boxes);
-        const auto usable = [&](std::size_t end) { return !freeOnly || Degree[EndPlace(end)] == 1; };
-        for (;;) {
-            const std::vector<std::size_t> groups = tree.NodeGroups([&](std::size_t end) { return Root(EndPlace(end)); });
-            std::vector<TCrossing> candidates;
-            for (std::size_t end = 0; end < Ends.size(); ++end) {
-                if (!usable(end))
-                    continue;
-                const std::size_t part = Root(EndPlace(end));
-                const TGeoPoint &point = EndPoint(end);
-                const TBoxTree::TNearest nearest = tree.Nearest(
-                    point, INFINITY, [&](std::size_t node) { return groups[node] == part; },
-                    [&](std::size_t other) {
-                        return Root(EndPlace(other)) == part || !usable(other)
-                                   ? INFINITY
-                                   : UnwrappedSegmentKm(point, EndPoint(other), EndPoint(other));
-                    });
-                if (nearest.Item != SIZE_MAX)
-                    candidates.push_back({nearest.Km, std::min(end, nearest.Item), std::max(end, nearest.Item)});
-            }
-            std::sort(candidates.begin(), candidates.end(), [](const TCrossing &x, const TCrossing &y) {
-                return x.Km < y.Km || (x.Km == y.Km && std::pair{x.A, x.B} < std::pair{y.A, y.B});
+        const auto usable = [&](std::size_t i) { return !freeOnly || Free(ends[i]); };
+        JoinNearestInRounds(
+            tree, ends.size(), INFINITY, [&](std::size_t i) { return Parts.Root(EndPlace(ends[i])); },
+            [&](std::size_t i) {
+                return usable(i) ? std::optional<TRoundSeeker>({EndPoint(ends[i]), Parts.Root(EndPlace(ends[i]))})
+                                 : std::nullopt;
+            },
+            [&](std::size_t i, std::size_t j) {
+                return usable(j) ? UnwrappedPointKm(EndPoint(ends[i]), EndPoint(ends[j])) : INFINITY;
+            },
+            [&](const TRoundCandidate &candidate) {
+                const std::size_t a = ends[candidate.Seeker], b = ends[candidate.Item];
+                return Cross(a, b, km(a, b), freeOnly);
             });
-            bool joined = false;
-            for (const TCrossing &crossing : candidates)
-                joined = Cross(crossing, freeOnly) || joined;
-            if (!joined)
-                return;
-        }
     }
 
-    /// Adds the crossing when it joins two parts, and for freeOnly both ends are still free.
-    bool Cross(const TCrossing &crossing, bool freeOnly)
+    bool Free(std::size_t end) const { return Degree[EndPlace(end)] == 1; }
+
+    /// Adds a crossing between two ends, km long, when it joins two parts, and for freeOnly both
+    /// ends are still free.
+    bool Cross(std::size_t endA, std::size_t endB, double km, bool freeOnly)
     {
-        const std::size_t a = EndPlace(crossing.A), b = EndPlace(crossing.B);
-        if (Root(a) == Root(b) || (freeOnly && (Degree[a] != 1 || Degree[b] != 1)))
+        const std::size_t a = EndPlace(endA), b = EndPlace(endB);
+        if ((freeOnly && (Degree[a] != 1 || Degree[b] != 1)) || !Parts.Join(a, b))
             return false;
-        Unite(a, b);
         ++Degree[a];
         ++Degree[b];
-        Ways.push_back({a, b, crossing.Km, std::nullopt});
+        Ways.push_back({a, b, km, std::nullopt});
         return true;
     }
 
     std::pair<std::vector<double>, std::vector<std::size_t>> Distances(std::size_t from) const
     {
-        std::vector<std::vector<std::size_t>> waysAt(Parent.size());
+        std::vector<std::vector<std::size_t>> waysAt(PlaceCount());
         for (std::size_t way = 0; way < Ways.size(); ++way) {
             waysAt[Ways[way].A].push_back(way);
             waysAt[Ways[way].B].push_back(way);
         }
-        std::vector<double> km(Parent.size(), INFINITY);
-        std::vector<std::size_t> via(Parent.size(), SIZE_MAX);
+        std::vector<double> km(PlaceCount(), INFINITY);
+        std::vector<std::size_t> via(PlaceCount(), SIZE_MAX);
         using TQueued = std::pair<double, std::size_t>;
         std::priority_queue<TQueued, std::vector<TQueued>, std::greater<TQueued>> queue;
         km[from] = 0;
@@ -290,24 +276,16 @@ private:
     }
 
     const TGeoPoint &EndPoint(std::size_t end) const { return Lines[Ends[end].first][Ends[end].second]; }
-    std::size_t EndPlace(std::size_t end) const { return Place(Ends[end].first, Ends[end].second); }
+    std::size_t EndPlace(std::size_t end) const { return EndPlaces[end]; }
     std::size_t Place(std::size_t line, std::size_t point) const { return Places.at({line, point}); }
-
-    std::size_t Root(std::size_t place)
-    {
-        while (Parent[place] != place)
-            place = Parent[place] = Parent[Parent[place]];
-        return place;
-    }
-
-    void Unite(std::size_t a, std::size_t b) { Parent[Root(a)] = Root(b); }
 
     const std::vector<TGeoLine> &Lines;
     const std::vector<std::pair<std::size_t, std::size_t>> Ends;
     std::vector<std::vector<std::size_t>> Cuts; ///< the points where each line is cut, its ends among them
     std::vector<std::pair<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::size_t>>> Links;
     std::map<std::pair<std::size_t, std::size_t>, std::size_t> Places; ///< (line, point) -> place
-    std::vector<std::size_t> Parent;
+    std::vector<std::size_t> EndPlaces; ///< the place of each line end
+    TCourseParts Parts{0};             ///< the places as they join
     std::vector<int> Degree; ///< the ways at each place
 };
 

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "map_geometry/lake_index.h"
+#include "map_geometry/rule_numbers.h"
 
 #include "river_data/map_material.h"
 
 #include <cstddef>
 #include <optional>
 #include <vector>
-
-/// How near, in km, a line's end must lie to another line of a course to join it there: Natural
-/// Earth's lines share their points where they meet, and the map's simplified lines stray a
-/// couple of km from them.
-constexpr double PathJoinKm = 3;
-/// How near, in km, two free ends of a course must lie to one lake's shore to join through it:
-/// the river layers are drawn at 1:10m, the map's lakes at 1:50m.
-constexpr double LakeShoreKm = 10;
-/// A stretch of line off the path shorter than this is the overhang of a join, not a stray.
-constexpr double StrayKm = 5;
 
 /// A stretch of one line of the course: its points From…To, in the path's direction (From > To
 /// where the path runs against the line).
@@ -58,10 +49,10 @@ struct TPathEnds {
 /// longer than StrayKm makes its line a stray.
 ///
 /// Bound: each line end joins the nearest line of another part, in a TCourseSegmentTree's
-/// rounds, not every line within PathJoinKm: at most log2(lines) rounds of about
+/// rounds, not every line within JoinKm: at most log2(lines) rounds of about
 /// ends × log(segments), and at most one join an end each round, so a course cut finely into
-/// lines gives about two joins a line. The parts left join across gaps in the same kind of
-/// rounds over a tree of the ends; the free ends at one lake are paired among themselves. The
-/// path is then a shortest path over the places and ways, about points × log(points). Memory
+/// lines gives about two joins a line. The free ends at each lake, then the parts left across
+/// gaps, join in the same rounds (JoinNearestInRounds) over a tree of those ends, each end
+/// taking the nearest of another part, not every other end. The path is then a shortest path over the places and ways, about points × log(points). Memory
 /// is linear in the points.
 TCoursePath FindCoursePath(const std::vector<TGeoLine> &lines, const TPathEnds &ends, const TLakeIndex *lakes);

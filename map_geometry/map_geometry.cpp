@@ -4,9 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
+double PlaneScale(double lat)
+{
+    return std::cos(lat * M_PI / 180);
+}
+
 double SegmentDistanceKm(const TGeoPoint &p, const TGeoPoint &a, const TGeoPoint &b)
 {
-    const double scale = std::cos(p.Lat * M_PI / 180);
+    return SegmentDistanceKm(p, PlaneScale(p.Lat), a, b);
+}
+
+double SegmentDistanceKm(const TGeoPoint &p, double scale, const TGeoPoint &a, const TGeoPoint &b)
+{
     const double ax = (a.Lon - p.Lon) * scale, ay = a.Lat - p.Lat;
     const double bx = (b.Lon - p.Lon) * scale, by = b.Lat - p.Lat;
     const double dx = bx - ax, dy = by - ay;

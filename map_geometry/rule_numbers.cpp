@@ -23,3 +23,8 @@ std::string ShareWords(double share)
 {
     return Shortest(share * 100) + "%";
 }
+
+std::string TimesWords(double times)
+{
+    return Shortest(times) + " times";
+}

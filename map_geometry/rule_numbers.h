@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The numbers of the map rules: the check applies them and the generator's free-end scan uses
-// its own three. Each is said here once; check's help and the map file's header are written
+// The numbers of the map rules: the check applies them, and the generator's free-end scan and
+// short-record proof the join and their own. Each is said here once; check's help and the map file's header are written
 // from them, and a test holds docs/map-material.md, data/SOURCES.md and the course table's
 // header to them.
 
@@ -34,9 +34,16 @@ constexpr double DrawnLengthShare = 0.6;
 /// that distance (both within the course end's tolerance), cannot be the reach the course lacks.
 constexpr double ShortReachWinding = 2;
 
-/// How near, in km, a line's end must lie to another line of the course to join it: Natural
-/// Earth's lines share their points where they meet, so a couple of km holds every join.
-constexpr double JoinKm = 2;
+/// How near, in km, a line's end must lie to another line of the course to join it there: Natural
+/// Earth's lines share their points where they meet, and the map's simplified lines stray a
+/// couple of km from them.
+constexpr double JoinKm = 3;
+/// How near, in km, two free ends of a course must lie to one lake's shore to join through it:
+/// the river layers are drawn at 1:10m, the map's lakes at 1:50m.
+constexpr double LakeShoreKm = 10;
+/// A stretch of line off a course's path shorter than this, in km, is the overhang of a join,
+/// not a stray.
+constexpr double StrayKm = 5;
 /// How near, in km, a line's end must lie to a free end of a course to be a continuation: more
 /// than a join, since Natural Earth leaves a few km between a river and the lines it splits
 /// into (the Danube ends 11 km above its delta arms).
@@ -75,3 +82,5 @@ constexpr double RouteCheckReachKm = 10;
 std::string KmWords(double km);
 /// A share of a rule as the texts write it: "90%", "1.5%".
 std::string ShareWords(double share);
+/// A factor of a rule as the texts write it: "2 times", "2.5 times".
+std::string TimesWords(double times);

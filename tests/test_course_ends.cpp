@@ -1,6 +1,8 @@
 #include "tools/map/course_ends.h"
 #include "tools/map/tables.h"
 
+#include "map_geometry/course_path.h"
+
 #include "river_data/data_error.h"
 
 #include "test_files.h"
@@ -52,6 +54,8 @@ class TestCourseEnds : public QObject {
 
 private slots:
     void freeEnds();
+    void freeEndsAsThePathJoins_data();
+    void freeEndsAsThePathJoins();
     void continuations();
     void decisions_data();
     void decisions();
@@ -68,6 +72,29 @@ void TestCourseEnds::freeEnds()
     QCOMPARE(noMouth.size(), std::size_t(2));
     QCOMPARE(noMouth[0].Lon, -1.0);
     QCOMPARE(noMouth[1].Lon, 1.0);
+}
+
+void TestCourseEnds::freeEndsAsThePathJoins_data()
+{
+    QTest::addColumn<double>("km"); // from the start of a tributary line to the main line's middle
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("just within the join") << 0.9 * JoinKm << true;
+    QTest::newRow("just beyond it") << 1.1 * JoinKm << false;
+}
+
+// An end the check's one path joins to another line is no free end for the generator either,
+// and one the path leaves free is one.
+void TestCourseEnds::freeEndsAsThePathJoins()
+{
+    QFETCH(double, km);
+    QFETCH(bool, joined);
+    const double degree = GreatCircleKm({0, 0}, {0, 1});
+    const std::vector<TGeoLine> course = {{{0, 0}, {0.5, 0}, {1, 0}}, {{0.5, km / degree}, {0.5, 1}}};
+    QCOMPARE(FreeEnds(course, std::nullopt).size(), std::size_t(joined ? 3 : 4));
+    // Joined, the path runs half the main line and the tributary; else it crosses a gap to an
+    // end of the main line and runs it whole.
+    const TCoursePath path = FindCoursePath(course, {}, nullptr);
+    QCOMPARE(path.Km < 1.75 * degree, joined);
 }
 
 void TestCourseEnds::continuations()

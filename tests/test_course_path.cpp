@@ -117,7 +117,7 @@ void TestCoursePath::path_data()
         << TLines{{{0, 0}, {1, 0}}, {{1.01, 0}, {2, 0}}, {{1, 1}, {1.005, 0.012}}}
         << Reached(TPoint({1, 1}), TPoint({2, 0})) << TLines() << QStringList{"2:0-1", "1:0-1"} << 220
         << QStringList{"0:111"};
-    // Both ends of the short line lie within PathJoinKm of the first line's end; the nearer joins.
+    // Both ends of the short line lie within JoinKm of the first line's end; the nearer joins.
     QTest::newRow("a short line against the flow, joined at its nearer end")
         << TLines{{{0, 0}, {1, 0}}, {{1.02, 0}, {1.001, 0}}, {{1.02, 0}, {2, 0}}}
         << Reached(TPoint({0, 0}), TPoint({2, 0})) << TLines() << QStringList{"0:0-1", "1:1-0", "2:0-1"} << 222
@@ -181,7 +181,7 @@ void TestCoursePath::finelyCut_data()
     QTest::newRow("a tributary joining one of them") << true << 1 + 1001 << QStringList{"0:11"};
 }
 
-// Dozens of pieces lie within PathJoinKm of every end between the first and the last piece; the
+// Dozens of pieces lie within JoinKm of every end between the first and the last piece; the
 // path takes them one after another, as it takes the line they were cut from.
 void TestCoursePath::finelyCut()
 {

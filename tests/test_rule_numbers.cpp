@@ -26,6 +26,11 @@ QString Share(double share)
     return Number(share * 100) + "%";
 }
 
+QString Times(double times)
+{
+    return Number(times) + " times";
+}
+
 // The text with its "#" comment marks and line breaks folded into single blanks, so that a
 // phrase is found however the lines wrap.
 QString Words(const QByteArray &text)
@@ -66,6 +71,8 @@ class TestRuleNumbers : public QObject {
 private slots:
     void textsSayTheNumbers_data();
     void textsSayTheNumbers();
+    void numbersInWords_data();
+    void numbersInWords();
 };
 
 void TestRuleNumbers::textsSayTheNumbers_data()
@@ -84,8 +91,12 @@ void TestRuleNumbers::textsSayTheNumbers_data()
         << help << "The mouth mark lies within " + Km(MouthOnCourseKm) + " of the course's end (or an arm's), or on the sea or a "
                    "lake (within " + Km(ShoreToleranceKm) + " of the shore)";
     QTest::newRow("help: the drawn length") << help << "A course drawing under " + Share(DrawnLengthShare);
+    QTest::newRow("help: the one path")
+        << help << "joined where an end lies within " + Km(JoinKm) + " of another line or two free ends lie within " +
+                       Km(LakeShoreKm) + " of one lake's shore";
+    QTest::newRow("help: a stray line") << help << "a line with more than " + Km(StrayKm) + " off it is a finding";
     QTest::newRow("help: a short record's reach")
-        << help << "at most " + QString::number(ShortReachWinding) + " times as far";
+        << help << "at most " + Times(ShortReachWinding) + " as far";
 
     const QString map = QStringLiteral("data/map.txt");
     QTest::newRow("map header: a course's ends")
@@ -116,6 +127,13 @@ void TestRuleNumbers::textsSayTheNumbers_data()
     QTest::newRow("docs: the drawn length") << docs << "less than " + Share(DrawnLengthShare) + " of the listed length";
     QTest::newRow("docs: a free end")
         << docs << "more than " + Km(MouthEndKm) + " from its mouth mark and " + Km(JoinKm) + " from its other lines";
+    QTest::newRow("docs: a short record's reach")
+        << docs << "between the straight distance from the course's end to that point and " + Times(ShortReachWinding) +
+                       " it, within the same tolerance";
+    QTest::newRow("docs: the one path")
+        << docs << "joined where an end lies within " + Km(JoinKm) + " of another line or two free ends lie within " +
+                       Km(LakeShoreKm) + " of one lake's shore";
+    QTest::newRow("docs: a stray line") << docs << "every other line with a stretch of more than " + Km(StrayKm) + " off it";
     QTest::newRow("docs: a continuation") << docs << "end within " + Km(ContinuationKm);
     QTest::newRow("docs: a short record's proof")
         << docs << "comes within " + Km(ShortfallNearKm) + " of the course's end there, or joins the course, and "
@@ -139,6 +157,25 @@ void TestRuleNumbers::textsSayTheNumbers()
     }
     QVERIFY2(!content.isEmpty(), qPrintable(text));
     QVERIFY2(Words(content).contains(phrase), qPrintable(text + ": no \"" + phrase + "\""));
+}
+
+// A number of a rule keeps its fraction in the texts: a winding of 2.5 is not "2 times".
+void TestRuleNumbers::numbersInWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("km, whole") << QString::fromStdString(KmWords(25)) << "25 km";
+    QTest::newRow("km, a fraction") << QString::fromStdString(KmWords(1.5)) << "1.5 km";
+    QTest::newRow("share, a fraction") << QString::fromStdString(ShareWords(0.015)) << "1.5%";
+    QTest::newRow("times, whole") << QString::fromStdString(TimesWords(2)) << "2 times";
+    QTest::newRow("times, a fraction") << QString::fromStdString(TimesWords(2.5)) << "2.5 times";
+}
+
+void TestRuleNumbers::numbersInWords()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, expected);
+    QCOMPARE(words, expected);
 }
 
 QTEST_APPLESS_MAIN(TestRuleNumbers)

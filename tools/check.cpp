@@ -134,9 +134,11 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     of one (border rivers); a course outside is a wrong match or a missing basin country.
   - The lines of a course join: lines more than )" + KmWords(CourseGapKm) + R"( apart with no lake of the map between
     them leave a reach out, and need a gap record saying why; a gap record needs a gap.
-  - The lines of a course, joined where an end meets another line or two free ends meet one
-    lake's shore, make one path from the end nearest the source to the end nearest the outlet;
-    a line off it is a finding on its own line, unless an arm record draws it (a delta's arm).
+  - The lines of a course, joined where an end lies within )" +
+           KmWords(JoinKm) + R"( of another line or two free
+    ends lie within )" + KmWords(LakeShoreKm) + R"( of one lake's shore, make one path from the end nearest the source
+    to the end nearest the outlet; a line with more than )" + KmWords(StrayKm) + R"( off it is a finding on its own
+    line, unless an arm record draws it (a delta's arm).
   - A course has a source and an outlet record, or an unsourced record saying why not. Its
     nearest ends lie within )" + KmWords(CourseEndKm) + R"( of both, or )" + ShareWords(CourseEndShare) +
            R"( of the listed length for a long river,
@@ -144,7 +146,7 @@ The map material data/map.txt, when it is there (the quiz runs without its map):
     for an end the course reaches is a finding. The reach a short record states is no longer
     than the listed length, and runs at least the straight distance from the course's nearest
     end to that end's point and at most )" +
-           std::to_string(int(ShortReachWinding)) + R"( times as far, within that tolerance.
+           TimesWords(ShortReachWinding) + R"( as far, within that tolerance.
   - A river without a course has its source and outlet in its basin countries, or within the
     same tolerance of one: they are all that place it on the map.
   - A river whose whole course runs along a longer one's from the same upper end is its

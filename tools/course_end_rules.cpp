@@ -1,5 +1,6 @@
 #include "course_end_rules.h"
 
+#include "map_geometry/box_tree.h"
 #include "map_geometry/course_path.h"
 #include "map_geometry/map_geometry.h"
 #include "map_geometry/ring_shape.h"
@@ -92,14 +93,26 @@ public:
     }
 
     /// A system's source is its headstream's: where a shorter river's whole way runs on a longer
-    /// one's from the same upper end, both rise at one point.
+    /// one's from the same upper end, both rise at one point. Only the ways that begin near a
+    /// system's are measured along its course, found in a tree of the ways' starts.
     void CheckHeadstreams()
     {
+        std::vector<TGeoBox> starts;
+        for (const TRiverWay &way : Ways)
+            starts.push_back(SegmentBox(way.Start, way.Start));
+        const TBoxTree tree(starts);
         for (const TRiverWay &system : Ways) {
-            for (const TRiverWay &headstream : Ways) {
+            // The tree measures on a plane that may put a point a little farther than the
+            // great circle does: twice the tolerance finds every start within it.
+            std::vector<std::size_t> near;
+            tree.ForNear(system.Start, 2 * CourseEndToleranceKm(system.LengthKm),
+                         [&](std::size_t way) { near.push_back(way); });
+            std::sort(near.begin(), near.end()); // the findings in the rivers' order
+            for (const std::size_t way : near) {
+                const TRiverWay &headstream = Ways[way];
                 if (headstream.LengthKm >= system.LengthKm ||
                     GreatCircleKm(system.Start, headstream.Start) > CourseEndToleranceKm(system.LengthKm) ||
-                    CourseDistanceKm(system.Entry->Course, headstream.End) > PathJoinKm)
+                    CourseDistanceKm(system.Entry->Course, headstream.End) > JoinKm)
                     continue;
                 const TGeoPoint &source = *system.Entry->Source, &own = *headstream.Entry->Source;
                 if (GreatCircleKm(source, own) > HeadstreamSourceKm)
@@ -126,7 +139,6 @@ private:
     static constexpr double HeadstreamSourceKm = 1;
 
     std::vector<TRiverWay> Ways;
-
 
     void CheckStrays(const TMapRiver &entry, const TCoursePath &path)
     {
@@ -160,7 +172,7 @@ private:
                                   std::to_string(stated->Km) + " km, but the course's nearest end lies " +
                                   KmText(km, 0) + " km from its " + what + " " + PointText(point) +
                                   " in a straight line; the reach it lacks runs at least that far and at most " +
-                                  std::to_string(int(ShortReachWinding)) + " times as far, within " +
+                                  TimesWords(ShortReachWinding) + " as far, within " +
                                   KmText(tolerance, 0) + " km");
     }
 

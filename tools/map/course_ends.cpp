@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-} // namespace
-
 std::string TablePointText(const TGeoPoint &point)
 {
     char text[64];

@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -381,14 +380,13 @@ std::optional<std::string> MarkText(const TCourseRow &row, const TSourceRow &sou
 /// missing there.
 TCoursePath PathOf(const TCourseRow &row, const TCourse &course, const TSourceRow &source, const TLakeIndex &lakes)
 {
-    const auto missing = [&](const char *end) {
-        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(), [&](const std::string &text) {
-            return text.compare(0, std::strlen(end), end) == 0;
-        });
+    const auto missing = [&](TShortfall::TEnd end) {
+        return std::any_of(row.Shortfalls.begin(), row.Shortfalls.end(),
+                           [&](const std::string &text) { return ParseShortfall(text)->End == end; });
     };
     TPathEnds ends;
     if (source.UnsourcedReason.empty())
-        ends = {source.Source, source.Outlet, missing("upper"), missing("lower")};
+        ends = {source.Source, source.Outlet, missing(TShortfall::TEnd::Upper), missing(TShortfall::TEnd::Lower)};
     return FindCoursePath(course.Lines, ends, &lakes);
 }
 
@@ -461,13 +459,13 @@ void WriteRivers(std::string &out, const TRivers &rivers, const std::vector<TCou
             ++undecided;
         }
         std::vector<TGeoLine> written; // the route follows the course as the map draws it
-        for (const auto &[keyword, taken] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
-            for (const TGeoLine &line : taken->Lines) {
+        for (const auto &[keyword, drawn] : {std::pair{"course ", &course}, std::pair{"arm ", &arms}}) {
+            for (const TGeoLine &line : drawn->Lines) {
                 const TGridLine simple = SimplifyLine(line, CourseTolerance, false);
                 if (simple.size() < 2)
                     continue;
                 out += keyword + Points(simple) + "\n";
-                if (taken == &course)
+                if (drawn == &course)
                     written.push_back(GeoLine(simple));
             }
         }

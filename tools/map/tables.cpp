@@ -64,7 +64,6 @@ std::vector<int> ParseLineNumbers(const std::string &word, const std::string &li
     return lines;
 }
 
-
 TFeatureRef ParseFeature(const std::string &text, const TErrorPlace &place)
 {
     // "L RIVERNUM NAME", then "(line N)" or "(lines N,N-M)" where the group holds more, then
