@@ -41,7 +41,8 @@ struct TLabelledCountry {
 /// The names for the map, placed so that none covers another or anything to keep clear of, all
 /// within the area: the river's name beside its course (the widget's points of its line) where a
 /// place near the course's middle is free, then each city's mark at its place with its name beside
-/// it, off the course, then each country's name in its part, in the middle where it can be, where
+/// it, off the course and nearer its own mark than any other (where two crowd, the city upstream
+/// keeps its name), then each country's name in its part, in the middle where it can be, where
 /// the name fits inside it, off the course. Names that find no place are left out, a city's with
 /// its mark. Cities and countries are named in the smaller font.
 std::vector<TMapLabel> PlaceLabels(const QString &river, const std::vector<QPointF> &course,
