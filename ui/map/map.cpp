@@ -269,6 +269,7 @@ TRiverScene TfMap::SceneOf(const TAtlasEntry &entry) const
                 if (sayable.MaySay(tributary.Name))
                     scene.Tributaries.push_back(tributary.Name);
             }
+            scene.Cities = SayableCities(path->second.Route, sayable);
         }
     }
     return scene;
