@@ -217,7 +217,7 @@ std::optional<TMapVerdict> TMapRound::AnswerClick(const TPlanePoint &point, cons
         verdict.PointedRiver = Courses->NearestRiver(point, reach, question.RiverName);
         if (const TRiverCourse *pointed = Courses->Find(verdict.PointedRiver)) {
             verdict.PointedNear = NearestPointOn(*pointed, point, scale.EastWest);
-            verdict.Text += " That is the " + pointed->Name + ", where you pointed.";
+            verdict.Text += " That is the " + pointed->Name + ".";
         }
         if (question.Kind == TMapQuestionKind::PointAt)
             given = verdict.PointedRiver.empty() ? "clicked on no river" : "clicked on the " + verdict.PointedRiver;

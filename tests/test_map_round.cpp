@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Q(judged->Text).startsWith(verdict == TVerdictKind::False ? "False. " : "Right. "), true);
         QVERIFY2(judged->Text.find(S(river)) != std::string::npos, judged->Text.c_str());
         if (!pointed.isEmpty()) {
-            QVERIFY2(judged->Text.find("That is the " + S(pointed) + ",") != std::string::npos, judged->Text.c_str());
+            QVERIFY2(Q(judged->Text).endsWith(" That is the " + pointed + "."), judged->Text.c_str());
             // The place the window writes the name at: on that line, within the naming reach.
             const TRiverCourse *course = FixtureCourses()->Find(S(pointed));
             QVERIFY(DistanceToLines(*course, judged->PointedNear, eastWest) < 1e-9);

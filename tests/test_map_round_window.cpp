@@ -87,6 +87,8 @@ private slots:
     void cleanup();
 
     void playsARound();
+    void wrongClickShownWhole_data();
+    void wrongClickShownWhole();
     void nothingGivenAway();
     void keysAlone();
     void markerMovesTheMapAtTheEdge();
@@ -112,8 +114,8 @@ private:
     /// Open water shown in the view, far from every line.
     QPointF OnTheSea() const;
     /// A point on another river's line, far from the asked river's, that no third line is near;
-    /// the river as found.
-    std::pair<QString, QPointF> OnAnotherRiver(const QString &asked) const;
+    /// the river as found. The first found, or the furthest from the asked river's line.
+    std::pair<QString, QPointF> OnAnotherRiver(const QString &asked, bool furthest = false) const;
     /// Clicks the view and answers the final message, if it comes, as the reply says.
     std::vector<TSeenBox> ClickAt(const QPointF &pixel, TReply::TKind reply = TReply::Ok);
     /// Chooses the entry of the river's name in the list with a click, and answers with Return.
@@ -211,8 +213,10 @@ QPointF TestMapRoundWindow::OnTheSea() const
     qFatal("no open water in the view");
 }
 
-std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &asked) const
+std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &asked, bool furthest) const
 {
+    std::optional<std::pair<QString, QPointF>> found;
+    double foundDistance = 0;
     for (const TRiverCourse &other : Courses().All()) {
         const QString name = QString::fromStdString(other.Name);
         if (name == asked)
@@ -220,14 +224,19 @@ std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &as
         for (const TGeoLine &line : RiverNamed(name).Course) {
             for (const TGeoPoint &point : line) {
                 const QPointF pixel = PixelOf(point);
-                if (!Contains(View()->rect(), pixel, 30) || PixelsToLines(asked, pixel) < 40)
+                const double distance = Contains(View()->rect(), pixel, 30) ? PixelsToLines(asked, pixel) : 0;
+                if (distance < 40 || distance <= foundDistance || !LineNear(pixel, 12, name).isEmpty())
                     continue;
-                if (LineNear(pixel, 12, name).isEmpty())
+                if (!furthest)
                     return {name, pixel};
+                found = {name, pixel};
+                foundDistance = distance;
             }
         }
     }
-    qFatal("no other river's line in the view");
+    if (!found)
+        qFatal("no other river's line in the view");
+    return *found;
 }
 
 std::vector<TSeenBox> TestMapRoundWindow::ClickAt(const QPointF &pixel, TReply::TKind reply)
@@ -373,7 +382,7 @@ void TestMapRoundWindow::playsARound()
         if (asked.Kind == TKind::PointAt && !expectRight) {
             QCOMPARE(caption.contains(QStringLiteral("That is the ")), !pointedRiver.isEmpty());
             if (!pointedRiver.isEmpty())
-                QVERIFY2(caption.contains(QStringLiteral("That is the %1,").arg(pointedRiver)), qPrintable(caption));
+                QVERIFY2(caption.endsWith(QStringLiteral(" That is the %1.").arg(pointedRiver)), qPrintable(caption));
             // Written on the map beside that river's line, in the view the answer shows.
             QCOMPARE(View()->Note(), pointedRiver.isEmpty() ? QString() : QStringLiteral("That is the %1.").arg(pointedRiver));
             if (!pointedRiver.isEmpty()) {
@@ -440,6 +449,53 @@ void TestMapRoundWindow::playsARound()
                  qPrintable(line));
     QVERIFY(!Step()->isVisible());
     QVERIFY(Find()->isVisible() && Find()->isEnabled());
+}
+
+// A click far from the asked river, on another's line: the answer's view holds the asked river's
+// course and mouth and the place clicked, and the note stands on the pointed river's line in it,
+// at the window's designed size, whose map is wide and low, as well as a larger one.
+void TestMapRoundWindow::wrongClickShownWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed") << QSize(1138, 270);
+    QTest::newRow("larger") << QSize(1280, 800);
+}
+
+void TestMapRoundWindow::wrongClickShownWhole()
+{
+    QFETCH(QSize, size);
+    OpenMap();
+    Map->resize(size);
+    QTest::qWait(1);
+    QTest::mouseClick(Find(), Qt::LeftButton);
+    std::set<TKind> kinds;
+    for (int number = 1; number < 10 && kinds.size() < 2; ++number) {
+        const TAsked asked = Asked();
+        if (asked.Kind == TKind::NameDrawn || !kinds.insert(asked.Kind).second) {
+            NameInList(QStringLiteral("Amazon"));
+            QTest::mouseClick(Step(), Qt::LeftButton);
+            continue;
+        }
+        const auto [other, pixel] = OnAnotherRiver(asked.River, true);
+        const QPointF clicked = PlaneOfPixel(pixel);
+        ClickAt(pixel);
+        // The caption's new lines lay the window out again.
+        QTest::qWait(1);
+        QVERIFY2(Caption().startsWith(QStringLiteral("False. ")), qPrintable(Caption()));
+        QVERIFY2(Caption().endsWith(QStringLiteral(" That is the %1.").arg(other)), qPrintable(Caption()));
+        const QRectF visible = View()->Transform().inverted().mapRect(QRectF(View()->rect()));
+        const TRiverPath &path = Paths().Rivers.at(asked.River.toStdString());
+        QVERIFY2(visible.contains(path.Course.boundingRect()), qPrintable(asked.River));
+        if (path.Mouth)
+            QVERIFY(visible.contains(*path.Mouth));
+        QVERIFY(visible.contains(clicked));
+        QCOMPARE(View()->Note(), QStringLiteral("That is the %1.").arg(other));
+        const QPointF anchor = View()->Transform().map(View()->NotePoint());
+        QVERIFY(Contains(View()->rect(), anchor, 0));
+        QCOMPARE(LineNear(anchor, 1), other);
+        QTest::mouseClick(Step(), Qt::LeftButton);
+    }
+    QCOMPARE(kinds.size(), std::size_t(2));
 }
 
 // At every moment a question is open, of every kind, through two rounds: asked, zoomed, the
