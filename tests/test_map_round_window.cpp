@@ -114,8 +114,8 @@ private:
     /// Open water shown in the view, far from every line.
     QPointF OnTheSea() const;
     /// A point on another river's line, far from the asked river's, that no third line is near;
-    /// the river as found. The first found, or the furthest from the asked river's line.
-    std::pair<QString, QPointF> OnAnotherRiver(const QString &asked, bool furthest = false) const;
+    /// the river as found. The first found well inside the view, or the one nearest its edge.
+    std::pair<QString, QPointF> OnAnotherRiver(const QString &asked, bool nearEdge = false) const;
     /// Clicks the view and answers the final message, if it comes, as the reply says.
     std::vector<TSeenBox> ClickAt(const QPointF &pixel, TReply::TKind reply = TReply::Ok);
     /// Chooses the entry of the river's name in the list with a click, and answers with Return.
@@ -213,10 +213,11 @@ QPointF TestMapRoundWindow::OnTheSea() const
     qFatal("no open water in the view");
 }
 
-std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &asked, bool furthest) const
+std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &asked, bool nearEdge) const
 {
     std::optional<std::pair<QString, QPointF>> found;
-    double foundDistance = 0;
+    double foundToEdge = 0;
+    const QRect area = View()->rect();
     for (const TRiverCourse &other : Courses().All()) {
         const QString name = QString::fromStdString(other.Name);
         if (name == asked)
@@ -224,13 +225,16 @@ std::pair<QString, QPointF> TestMapRoundWindow::OnAnotherRiver(const QString &as
         for (const TGeoLine &line : RiverNamed(name).Course) {
             for (const TGeoPoint &point : line) {
                 const QPointF pixel = PixelOf(point);
-                const double distance = Contains(View()->rect(), pixel, 30) ? PixelsToLines(asked, pixel) : 0;
-                if (distance < 40 || distance <= foundDistance || !LineNear(pixel, 12, name).isEmpty())
+                if (!Contains(area, pixel, nearEdge ? 8 : 30) || PixelsToLines(asked, pixel) < 40 ||
+                    !LineNear(pixel, 12, name).isEmpty())
                     continue;
-                if (!furthest)
+                if (!nearEdge)
                     return {name, pixel};
-                found = {name, pixel};
-                foundDistance = distance;
+                const double toEdge = std::min({pixel.x(), pixel.y(), area.width() - pixel.x(), area.height() - pixel.y()});
+                if (!found || toEdge < foundToEdge) {
+                    found = {name, pixel};
+                    foundToEdge = toEdge;
+                }
             }
         }
     }
@@ -493,6 +497,12 @@ void TestMapRoundWindow::wrongClickShownWhole()
         const QPointF anchor = View()->Transform().map(View()->NotePoint());
         QVERIFY(Contains(View()->rect(), anchor, 0));
         QCOMPARE(LineNear(anchor, 1), other);
+        // The text stands whole in the view beside the anchor, not pushed off it by an edge.
+        const QRectF note = View()->NoteArea();
+        QVERIFY(QRectF(View()->rect()).contains(note));
+        const QPointF nearest(std::clamp(anchor.x(), note.left(), note.right()),
+                              std::clamp(anchor.y(), note.top(), note.bottom()));
+        QVERIFY2(QLineF(anchor, nearest).length() < 10, qPrintable(asked.River + u' ' + other));
         QTest::mouseClick(Step(), Qt::LeftButton);
     }
     QCOMPARE(kinds.size(), std::size_t(2));

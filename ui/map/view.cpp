@@ -195,6 +195,8 @@ constexpr double MarkerStep = PointingTolerancePixels;
 // radius of that mark: both in the widget's pixels at every zoom.
 constexpr double SmallestSeen = 6;
 constexpr double MarkRadius = 8;
+// How far a note stands from its place, across and down, in pixels.
+constexpr double NoteGap = 6;
 
 // Where the countries too small to see with the transform are marked: the middle of each one's
 // largest part, on the widget.
@@ -446,7 +448,51 @@ void TMapView::SetNote(const QPointF &place, const QString &text)
 {
     NotePlace = place;
     NoteText = text;
-    update();
+    if (text.isEmpty() || size().isEmpty())
+        return update();
+    // The text may stand in any corner of the place: room for it on every side. Widening lowers
+    // the scale and so asks more of the plane; a few rounds settle it.
+    const QSizeF room = NoteSize() + QSizeF(NoteGap + 2, NoteGap + 2);
+    QRectF view = Shown;
+    for (int round = 0; round < 4; ++round) {
+        const QTransform transform = ViewTransform(view, size());
+        const QPointF reach(room.width() / transform.m11(), room.height() / transform.m22());
+        view = Union(view, QRectF(place - reach, place + reach));
+    }
+    SetView(view);
+}
+
+QSizeF TMapView::NoteSize() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(NoteText) + 10.0, metrics.height() + 6.0};
+}
+
+QRectF TMapView::NoteArea() const
+{
+    if (NoteText.isEmpty())
+        return QRectF();
+    const QSizeF box = NoteSize();
+    const QPointF at = PlaneToWidget.map(NotePlace);
+    // Beside the place, in the corner of it that covers least of the river shown, moved inside
+    // the widget where it would leave it.
+    const std::vector<QPointF> course = CourseOnWidget();
+    QRectF note;
+    std::ptrdiff_t leastCovered = -1;
+    for (const QPointF &corner :
+         {QPointF(NoteGap, -NoteGap - box.height()), QPointF(-NoteGap - box.width(), -NoteGap - box.height()),
+          QPointF(NoteGap, NoteGap), QPointF(-NoteGap - box.width(), NoteGap)}) {
+        QRectF candidate(at + corner, box);
+        candidate.moveLeft(std::clamp(candidate.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
+        candidate.moveTop(std::clamp(candidate.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
+        const std::ptrdiff_t covered = std::count_if(course.begin(), course.end(),
+                                                     [&](const QPointF &point) { return candidate.contains(point); });
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            note = candidate;
+        }
+    }
+    return note;
 }
 
 TViewScale TMapView::Scale() const
@@ -880,26 +926,8 @@ void TMapView::PaintAsking(QPainter &painter) const
     }
     if (NoteText.isEmpty())
         return;
-    const QFontMetrics metrics(font());
-    const QSizeF box(metrics.horizontalAdvance(NoteText) + 10, metrics.height() + 6);
     const QPointF at = PlaneToWidget.map(NotePlace);
-    // Beside the place, in the corner of it that covers least of the river shown, moved inside
-    // the widget where it would leave it.
-    const std::vector<QPointF> course = CourseOnWidget();
-    QRectF note;
-    std::ptrdiff_t leastCovered = -1;
-    for (const QPointF &corner : {QPointF(6, -6 - box.height()), QPointF(-6 - box.width(), -6 - box.height()),
-                                  QPointF(6, 6), QPointF(-6 - box.width(), 6)}) {
-        QRectF candidate(at + corner, box);
-        candidate.moveLeft(std::clamp(candidate.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
-        candidate.moveTop(std::clamp(candidate.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
-        const std::ptrdiff_t covered = std::count_if(course.begin(), course.end(),
-                                                     [&](const QPointF &point) { return candidate.contains(point); });
-        if (leastCovered < 0 || covered < leastCovered) {
-            leastCovered = covered;
-            note = candidate;
-        }
-    }
+    const QRectF note = NoteArea();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.LegendBack);
     painter.drawRoundedRect(note, 3, 3);

@@ -73,9 +73,12 @@ public:
     void AskName(const TRiverPath &course, const QRectF &region, const QString &description);
     /// The question is answered: no marker, the arrow keys pan again; the shown scene stays.
     void StopAsking();
-    /// Writes the text beside that place of the plane, as "That is the Tisza." beside its line;
-    /// an empty text writes none.
+    /// Writes the text beside that place of the plane, as "That is the Tisza." beside its line,
+    /// the view widened to hold the place with room for the text on every side of it; an empty
+    /// text writes none.
     void SetNote(const QPointF &place, const QString &text);
+    /// Where the note stands on the widget; empty for none.
+    QRectF NoteArea() const;
     /// The note written, and the place of the plane it stands beside.
     const QString &Note() const { return NoteText; }
     const QPointF &NotePoint() const { return NotePlace; }
@@ -131,6 +134,8 @@ private:
     void Place();
     void Changed();
     void PaintMap(QPainter &painter) const;
+    /// The note's size on the widget.
+    QSizeF NoteSize() const;
     /// The marker, and the note, over the map.
     void PaintAsking(QPainter &painter) const;
     /// Moves the marker by the step in pixels, or the view where it would leave the widget.
