@@ -78,17 +78,18 @@ bool LoadShipped(benchmark::State &state, TRivers &rivers, TAllContinentData &co
 
 TRiverScene SceneOf(const TRiver &river)
 {
-    return TRiverScene{river.Name, river.Countries, {}, {}, {}, {}};
+    return TRiverScene{river.Name, river.Countries, {}, {}, {}, {}, {}};
 }
 
-/// The river's scene with the rivers of the list flowing into it, as the map shows it outside a
-/// quiz.
+/// The river's scene with the rivers of the list flowing into it and its cities, as the map shows
+/// it outside a quiz.
 TRiverScene SystemSceneOf(const TRiver &river, const TMapView &view, const TAllContinentData &)
 {
     TRiverScene scene = SceneOf(river);
     if (const auto path = view.Rivers().find(river.Name); path != view.Rivers().end()) {
         for (const TRouteTributary &tributary : path->second.Route.Tributaries)
             scene.Tributaries.push_back(tributary.Name);
+        scene.Cities = path->second.Route.Cities;
     }
     return scene;
 }
@@ -119,7 +120,7 @@ void BM_MapRiverRedraw(benchmark::State &state)
 }
 BENCHMARK(BM_MapRiverRedraw)->Unit(benchmark::kMillisecond);
 
-// Each river with the rivers of the list flowing into it.
+// Each river with the rivers of the list flowing into it and its cities.
 void BM_MapRiverSystemRedraw(benchmark::State &state)
 {
     RiverRedraws(state, SystemSceneOf);

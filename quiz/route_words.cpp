@@ -1,6 +1,7 @@
 #include "quiz/route_words.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -91,10 +92,8 @@ std::string CourseSentence(const std::string &river, const TRiverRoute &route, c
 {
     std::vector<std::string> phrases = StretchPhrases(route.Stretches);
     std::vector<std::string> cities;
-    for (const TRouteCity &city : route.Cities) {
-        if (!sayable.NamesUnshown(city.Name))
-            cities.push_back(city.Name);
-    }
+    for (const TRouteCity &city : SayableCities(route, sayable))
+        cities.push_back(city.Name);
     if (!cities.empty())
         phrases.push_back("past " + JoinedWithAnd(cities));
     std::string phrase;
@@ -140,6 +139,14 @@ bool TSayable::NamesUnshown(const std::string &text) const
 TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed)
 {
     return {atlas.Names(), std::move(listed)};
+}
+
+std::vector<TRouteCity> SayableCities(const TRiverRoute &route, const TSayable &sayable)
+{
+    std::vector<TRouteCity> cities;
+    std::copy_if(route.Cities.begin(), route.Cities.end(), std::back_inserter(cities),
+                 [&](const TRouteCity &city) { return !sayable.NamesUnshown(city.Name); });
+    return cities;
 }
 
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable)

@@ -22,9 +22,12 @@ struct TSayable {
 /// What the map may say while the atlas is so: its rivers, and no other river of the list named.
 TSayable SayableIn(const TAtlas &atlas, std::vector<std::string> listed);
 
+/// The cities of the route that may be named, in its order: those whose names hold no unsayable
+/// river's ("Vitim", the town at the Vitim's mouth, while the Vitim is not shown).
+std::vector<TRouteCity> SayableCities(const TRiverRoute &route, const TSayable &sayable);
+
 /// A river's route in one or two plain sentences: "From its source in Germany the Danube flows
 /// through Austria, along the border of Hungary and Slovakia, …, past Ulm, …, into the Black
 /// Sea." and "Rivers of the list flowing into it: …". A river of the list is named only when
-/// sayable, and a city whose name holds an unsayable river's is left out. Empty when the route
-/// knows nothing.
+/// sayable, and of the cities only the sayable ones. Empty when the route knows nothing.
 std::string RouteWords(const std::string &river, const TRiverRoute &route, const TSayable &sayable);

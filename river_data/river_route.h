@@ -18,6 +18,11 @@ struct TRouteCity {
     double Lon = 0;
     double Lat = 0;
     int Line = 0;
+
+    bool operator==(const TRouteCity &other) const
+    {
+        return Name == other.Name && Lon == other.Lon && Lat == other.Lat && Line == other.Line;
+    }
 };
 
 /// What a river's mouth lies in.

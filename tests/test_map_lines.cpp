@@ -292,7 +292,7 @@ void TestMapLines::hatchingKeepsItsSpacing()
     ShowOn(ScreenWithRatio(1));
     // Southland ticked for the Alpha, which does not flow through it, as a verdict shows it.
     TMapView *view = View();
-    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {"Southland"}, {}, {}}));
+    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {"Southland"}, {}, {}, {}}));
     // Along a row of the country, away from its borders and the Gamma's course.
     const QPointF middle = ProjectPoint(TGeoPoint{10, 38});
     constexpr double Reach = 40;

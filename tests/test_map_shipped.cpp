@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineF>
 #include <QListWidget>
 #include <QPainterPath>
 #include <QPushButton>
@@ -65,6 +66,7 @@ private slots:
     void legendClearOfTheRiver();
     void namesOnTheMap_data();
     void namesOnTheMap();
+    void citiesMarkedAndPointedAt();
     void mapTakesMostOfTheWidth();
     void worldFramedByKeyAndButton();
     void wrongTickHatched_data();
@@ -216,19 +218,40 @@ void TestMapShipped::sharedLineNamesShownRiverFirst()
 {
     QFETCH(QString, part);
     QFETCH(QString, system);
+    // A point of the part's course, which the system's runs along, near its middle and away from
+    // the cities' marks, which pointing names first, in both views.
+    QPointF middle;
+    const auto pointed = [&] { return View()->Transform().map(middle).toPoint(); };
+    const auto showSystem = [&] {
+        Show(system.toStdString());
+        View()->SetView(QRectF(middle - QPointF(2, 2), QSizeF(4, 4)));
+    };
+    const auto clearOfCities = [&] {
+        View()->grab();
+        return std::none_of(View()->Names().begin(), View()->Names().end(), [&](const TMapLabel &label) {
+            return label.Kind == TLabelKind::City && QLineF(label.Mark.center(), pointed()).length() < 10;
+        });
+    };
     Show(part.toStdString());
-    // A point in the middle of the part's course, which the system's runs along.
-    const QPainterPath &course = View()->ShownRiver()->Course;
-    const QPainterPath::Element middle = course.elementAt(course.elementCount() / 2);
-    const auto pointed = [&] { return View()->Transform().map(QPointF(middle.x, middle.y)).toPoint(); };
+    const QPainterPath course = View()->ShownRiver()->Course;
+    for (int step = 0; step + 1 < course.elementCount(); ++step) {
+        const int at = course.elementCount() / 2 + (step % 2 ? -1 : 1) * (step + 1) / 2;
+        middle = QPointF(course.elementAt(at).x, course.elementAt(at).y);
+        Show(part.toStdString());
+        if (!clearOfCities())
+            continue;
+        showSystem();
+        if (clearOfCities())
+            break;
+    }
+    Show(part.toStdString());
     QCOMPARE(View()->NameAt(pointed()), part + QStringLiteral(", part of the ") + system);
     // A click there keeps the part shown.
     QTest::mouseClick(View(), Qt::LeftButton, {}, pointed());
     QCOMPARE(View()->ShownRiver(), &View()->Rivers().at(part.toStdString()));
     QVERIFY(FindNamed<QLabel>(Map.get(), "laMapCaption")->text().startsWith(part + u'\n'));
 
-    Show(system.toStdString());
-    View()->SetView(QRectF(QPointF(middle.x, middle.y) - QPointF(2, 2), QSizeF(4, 4)));
+    showSystem();
     QCOMPARE(View()->NameAt(pointed()), system + QStringLiteral(", with the ") + part);
     QTest::mouseClick(View(), Qt::LeftButton, {}, pointed());
     QCOMPARE(View()->ShownRiver(), &View()->Rivers().at(system.toStdString()));
@@ -280,10 +303,10 @@ void TestMapShipped::namesOnTheMap_data()
     QTest::addColumn<QString>("river");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QStringList>("someNamed");
-    QTest::newRow("the Danube") << "Danube" << false << QStringList{"Danube", "Germany", "Ukraine"};
-    QTest::newRow("the Danube, dark") << "Danube" << true << QStringList{"Danube", "Germany", "Ukraine"};
+    QTest::newRow("the Danube") << "Danube" << false << QStringList{"Danube", "Vienna", "Budapest", "Germany", "Ukraine"};
+    QTest::newRow("the Danube, dark") << "Danube" << true << QStringList{"Danube", "Vienna", "Budapest", "Germany", "Ukraine"};
     QTest::newRow("the Amazon") << "Amazon" << false << QStringList{"Amazon", "Brazil", "Bolivia"};
-    QTest::newRow("the Mekong, dark") << "Mekong" << true << QStringList{"Mekong"};
+    QTest::newRow("the Mekong, dark") << "Mekong" << true << QStringList{"Mekong", "Vientiane"};
 }
 
 void TestMapShipped::namesOnTheMap()
@@ -304,17 +327,41 @@ void TestMapShipped::namesOnTheMap()
     QStringList written;
     const QRectF widget(View()->rect());
     const QImage image = MapImage();
+    const TRiverPath &path = *View()->ShownRiver();
+    QStringList cities;
+    for (const TRouteCity &city : path.Route.Cities)
+        cities << QString::fromStdString(city.Name);
+    // What no name or city's mark may cover: the others, and the mouth's ring.
+    QVERIFY(path.Mouth);
+    const QPointF mouth = View()->Transform().map(*path.Mouth);
+    std::vector<std::pair<QString, QRectF>> covered = {{"the mouth", QRectF(mouth - QPointF(6, 6), QSizeF(12, 12))}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const TMapLabel &label = names[i];
         written << label.Text;
-        // Only the river shown and its basin countries.
+        // Only the river shown, its cities and its basin countries.
         const bool basin = std::find(listed->Countries.begin(), listed->Countries.end(), label.Text.toStdString()) !=
                            listed->Countries.end();
-        QVERIFY2(label.River ? label.Text == river : basin, qPrintable(label.Text));
+        switch (label.Kind) {
+        case TLabelKind::River:
+            QCOMPARE(label.Text, river);
+            break;
+        case TLabelKind::City:
+            QVERIFY2(cities.contains(label.Text), qPrintable(label.Text));
+            QVERIFY(widget.contains(label.Mark));
+            break;
+        case TLabelKind::Country:
+            QVERIFY2(basin, qPrintable(label.Text));
+            break;
+        }
         QVERIFY(widget.contains(label.Box));
         QVERIFY(!View()->LegendArea() || !View()->LegendArea()->intersects(label.Box));
-        for (std::size_t j = 0; j < i; ++j)
-            QVERIFY2(!names[j].Box.intersects(label.Box), qPrintable(names[j].Text + " and " + label.Text));
+        for (const QRectF &drawn : {label.Box, label.Mark}) {
+            for (const auto &[what, other] : covered)
+                QVERIFY2(drawn.isEmpty() || !other.intersects(drawn), qPrintable(what + " and " + label.Text));
+        }
+        covered.emplace_back(label.Text, label.Box);
+        if (!label.Mark.isEmpty())
+            covered.emplace_back(label.Text + "'s mark", label.Mark);
         // Written: dark and light pixels both in its box, as its halo makes them anywhere.
         const auto [darkest, lightest] = DarkestAndLightest(
             image, label.Box.center().toPoint(), int(label.Box.width() / 2) - 1, int(label.Box.height() / 2) - 1);
@@ -322,15 +369,67 @@ void TestMapShipped::namesOnTheMap()
     }
     for (const QString &name : someNamed)
         QVERIFY2(written.contains(name), qPrintable(written.join(", ")));
-    // The river's name keeps off its line.
+    // Each city's name nearer its own mark than any other, so that none seems to name another.
+    const auto away = [](const QRectF &box, const QRectF &mark) {
+        const QPointF centre = mark.center();
+        return QLineF(centre, QPointF(std::clamp(centre.x(), box.left(), box.right()),
+                                      std::clamp(centre.y(), box.top(), box.bottom())))
+            .length();
+    };
     for (const TMapLabel &label : names) {
-        if (!label.River)
-            continue;
-        const QPainterPath &course = View()->ShownRiver()->Course;
+        for (const TMapLabel &other : names) {
+            if (label.Kind == TLabelKind::City && other.Kind == TLabelKind::City && &other != &label)
+                QVERIFY2(away(label.Box, label.Mark) < away(label.Box, other.Mark), qPrintable(label.Text + " by " + other.Text));
+        }
+    }
+    // The names keep off the river's line.
+    for (const TMapLabel &label : names) {
+        const QPainterPath &course = path.Course;
         for (int i = 0; i < course.elementCount(); ++i)
-            QVERIFY(!label.Box.contains(View()->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y))));
+            QVERIFY2(!label.Box.contains(View()->Transform().map(QPointF(course.elementAt(i).x, course.elementAt(i).y))),
+                     qPrintable(label.Text));
     }
     Map->setPalette(QPalette());
+}
+
+void TestMapShipped::citiesMarkedAndPointedAt()
+{
+    // Where atlases put them.
+    struct TCity {
+        QString Name;
+        double Lon, Lat;
+    };
+    const TCity vienna{"Vienna", 16.3725, 48.2083}, budapest{"Budapest", 19.0402, 47.4979},
+        belgrade{"Belgrade", 20.4612, 44.8125};
+    const auto marked = [this](const TCity &city) {
+        // Painting places the names again: the image first.
+        const QImage image = MapImage();
+        const std::vector<TMapLabel> &names = View()->Names();
+        const auto label = std::find_if(names.begin(), names.end(), [&](const TMapLabel &name) {
+            return name.Kind == TLabelKind::City && name.Text == city.Name;
+        });
+        if (label == names.end())
+            return QStringLiteral("%1 has no mark").arg(city.Name);
+        const QPointF place = View()->Transform().map(ProjectPoint(TGeoPoint{city.Lon, city.Lat}));
+        if (QLineF(label->Mark.center(), place).length() > 3)
+            return QStringLiteral("%1's mark is away from it").arg(city.Name);
+        // A dot in the names' colour, on the course's blue.
+        const QColor dot = image.pixelColor(label->Mark.center().toPoint());
+        const QColor ink = View()->palette().color(QPalette::WindowText);
+        if (std::abs(dot.red() - ink.red()) + std::abs(dot.green() - ink.green()) + std::abs(dot.blue() - ink.blue()) > 60)
+            return QStringLiteral("%1's mark is not drawn").arg(city.Name);
+        return QString();
+    };
+    Show("Danube");
+    for (const TCity &city : {vienna, budapest}) {
+        QCOMPARE(marked(city), QString());
+        QCOMPARE(TooltipAfterResting(city.Lon, city.Lat), city.Name);
+    }
+    // Zoomed in on Belgrade, which is too near Novi Sad for both in the whole river's view.
+    const QPointF belgradeOnPlane = ProjectPoint(TGeoPoint{belgrade.Lon, belgrade.Lat});
+    View()->SetView(QRectF(belgradeOnPlane - QPointF(3, 2), QSizeF(6, 4)));
+    QCOMPARE(marked(belgrade), QString());
+    QCOMPARE(TooltipAfterResting(belgrade.Lon, belgrade.Lat), belgrade.Name);
 }
 
 void TestMapShipped::mapTakesMostOfTheWidth()

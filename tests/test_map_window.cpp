@@ -100,6 +100,15 @@ const std::vector<std::pair<QString, QPointF>> CoursePoints = {
 // The basins as the fixture's rivers.txt gives them.
 const std::map<QString, QStringList> Basins = {
     {"Alpha", {"Westland", "Eastland"}}, {"Beta", {"Eastland"}}, {"Gamma-Wide-Mountains", {"Southland"}}, {"Delta", {"Westland"}}};
+// The cities of each river as the fixture's map.txt places them, those the map may name while no
+// other river is judged: not Delta Crossing, which names the Delta.
+const std::map<QString, std::vector<TRouteCity>> CitiesJudgedAlone = {
+    {"Alpha", {{"Sea Gate", 16, 45.2, 23}}},
+    {"Beta", {}},
+    {"Gamma-Wide-Mountains", {{"Port Wide", 9, 33.6, 37}}},
+    {"Delta", {{"Midford", 5.05, 47, 43}}}};
+// Every city of the fixture's map.txt, where it lies.
+const std::vector<QPointF> CityPlaces = {{6.1, 45.3}, {16, 45.2}, {9, 33.6}, {5.05, 47}};
 // The middle of each country near the courses, in degrees, away from every line.
 const std::map<QString, QPointF> CountryMiddles = {
     {"Westland", {3, 43}}, {"Eastland", {15, 43}}, {"Southland", {10, 37}}};
@@ -230,8 +239,8 @@ private:
     /// What the tooltip shows, rendered, when pointing at the place: "" for none.
     QString TooltipAt(double lon, double lat);
     /// Everything the window names at this moment: list entries, the caption's first line, the
-    /// map's description, what pointing at every fixture course names, every river the view
-    /// knows by name and every name written on the map.
+    /// map's description, what pointing at every fixture course, city and city's mark names,
+    /// every river the view knows by name and every name written on the map.
     QStringList NamedRivers() const;
     /// Chooses the river from the map's list by typing its first letters.
     void TypeInList(const QString &letters);
@@ -350,6 +359,13 @@ QStringList TestMapWindow::NamedRivers() const
     }
     for (const auto &[river, point] : CoursePoints)
         texts << View()->NameAt(At(point.x(), point.y()));
+    // The cities, marked or not, and the marks drawn.
+    for (const QPointF &city : CityPlaces)
+        texts << View()->NameAt(At(city.x(), city.y()));
+    for (const TMapLabel &label : View()->Names()) {
+        if (label.Kind == TLabelKind::City)
+            texts << View()->NameAt(label.Mark.center().toPoint());
+    }
     for (const auto &[river, path] : View()->Rivers())
         texts << QString::fromStdString(river);
     for (const TMapLabel &label : View()->Names())
@@ -923,6 +939,9 @@ void TestMapWindow::markupShownAsText_data()
                                               {"map.txt", {"Eastland", "<img src=\"east.png\">"}}}
                                     << "laMapCaption" << "Basin countries: Westland, <img src=\"east.png\">."
                                     << QPointF(15, 43) << "<img src=\"east.png\">";
+    QTest::newRow("a city name") << TEdits{{"map.txt", {"city 6.1,45.3 Delta Crossing", "city 6.1,45.3 <b>Delta</b> Crossing"}}}
+                                 << "laMapCaption" << "past <b>Delta</b> Crossing and Sea Gate into" << QPointF(6.1, 45.3)
+                                 << "<b>Delta</b> Crossing";
     QTest::newRow("a bad line") << TEdits{{"map.txt", {"mouth 15,48", "mouth 15,<b>48</b>"}}} << "laMapMessage"
                                 << "\"<b>48</b>\" is not a latitude" << QPointF() << QString();
 }
@@ -1319,6 +1338,13 @@ void TestMapWindow::tooltipNamesRiverOrCountry()
     QCOMPARE(pointAt(5, 47), QStringLiteral("Delta"));
     QCOMPARE(pointAt(15, 43), QStringLiteral("Eastland"));
     QCOMPARE(pointAt(10, 37), QStringLiteral("Southland"));
+    // A city of the river on its course, whose mark pointing names before the line.
+    QCOMPARE(pointAt(6.1, 45.3), QStringLiteral("Delta Crossing"));
+    // Another river chosen, the city's name no longer stands there.
+    QVERIFY(QToolTip::isVisible());
+    TypeInList(QStringLiteral("Ga"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    TypeInList(QStringLiteral("Al"));
     // The sea, and the lake in Westland, name nothing.
     for (const QPointF &water : {QPointF(28, 45), QPointF(5, 41.5)}) {
         QCOMPARE(pointAt(water.x(), water.y()), QString());
@@ -1381,7 +1407,7 @@ void TestMapWindow::outflowRiverDrawn()
     ShowMap();
     TMapView *view = View();
     // Delta framed with no river flowed into, then chosen from the list, which draws the Alpha.
-    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}, {}});
+    view->ShowRiver(TRiverScene{"Delta", {"Westland"}, {}, {}, {}, {}, {}});
     const QImage plain = MapImage();
     TypeInList(QStringLiteral("De"));
     QCOMPARE(Caption(), Captions.at("Delta"));
@@ -1416,7 +1442,7 @@ void TestMapWindow::tributaryDrawnLighter()
     ShowMap();
     TMapView *view = View();
     // The Alpha framed without its tributary, then chosen from the list, which draws the Delta.
-    view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {}, {}});
+    view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {}, {}, {}});
     const QImage plain = MapImage();
     TypeInList(QStringLiteral("Al"));
     QCOMPARE(Caption(), Captions.at("Alpha"));
@@ -1459,15 +1485,16 @@ void TestMapWindow::countryAnswerShaded()
     if (dark)
         Map->setPalette(DarkMapPalette());
     ShowMap();
-    // Each river as the first verdict of a quiz shows it before any answer: with its basin, and
-    // with no other river judged yet to draw as the one it flows into or a tributary.
+    // Each river as the first verdict of a quiz shows it before any answer: with its basin and
+    // its cities, and with no other river judged yet to draw as the one it flows into or a
+    // tributary, or to be named by a city.
     std::map<QString, QImage> unanswered;
     std::map<QString, QRectF> unansweredViews;
     for (const QString &river : FixtureRivers) {
         std::vector<std::string> basin;
         for (const QString &country : Basins.at(river))
             basin.push_back(country.toStdString());
-        View()->ShowRiver(TRiverScene{river.toStdString(), basin, {}, {}, {}, {}});
+        View()->ShowRiver(TRiverScene{river.toStdString(), basin, {}, {}, {}, {}, CitiesJudgedAlone.at(river)});
         unanswered[river] = MapImage();
         unansweredViews[river] = View()->View();
     }
@@ -1528,7 +1555,7 @@ void TestMapWindow::countryAnswerShaded()
     std::vector<std::string> basinNames;
     for (const QString &country : basin)
         basinNames.push_back(country.toStdString());
-    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}, {}});
+    View()->ShowRiver(TRiverScene{asked.toStdString(), basinNames, {}, {}, {}, {}, {}});
     View()->SetView(answered);
     const QImage before = MapImage();
     // The legend comes with the shading, here in the top left corner, clear of the countries.
@@ -1558,7 +1585,7 @@ void TestMapWindow::legendBesideWhereNoCornerIsFree()
 {
     ShowMap();
     TMapView *view = View();
-    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {"Eastland"}, {}}));
+    QVERIFY(view->ShowRiver(TRiverScene{"Alpha", {"Westland", "Eastland"}, {}, {}, {"Eastland"}, {}, {}}));
     const std::optional<QRectF> inCorner = view->LegendArea();
     QVERIFY(inCorner);
     // So small that the legend in any corner would lie across the Alpha's line.

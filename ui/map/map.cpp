@@ -237,6 +237,7 @@ void TfMap::ShowChosen(TFraming framing)
                 if (sayable.MaySay(tributary.Name))
                     scene.Tributaries.push_back(tributary.Name);
             }
+            scene.Cities = SayableCities(path->second.Route, sayable);
         }
     }
     const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);

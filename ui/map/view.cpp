@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -184,7 +185,7 @@ std::optional<QRectF> FramingAnchor(const TRiverPath &river, const std::vector<c
 // A step of the wheel or of + and -, and how far an arrow key moves, as a part of the widget.
 constexpr double ZoomStep = 1.25;
 constexpr double ArrowStep = 0.125;
-// How near a line, in pixels, pointing still names its river.
+// How near a line or a city's mark, in pixels, pointing still names its river or the city.
 constexpr double PointingReach = 5;
 
 // How small, in pixels, a country's largest part may show before a mark stands for it, and the
@@ -277,18 +278,27 @@ QFont CountryNameFont(const QFont &font)
 }
 
 // The names, each on a halo of the land's colour, so that they read on land, basin, water and
-// the lines beneath, in a light palette and a dark one.
+// the lines beneath, in a light palette and a dark one; a city's mark a dot of the names' colour
+// ringed by the halo's.
 void PaintNames(QPainter &painter, const std::vector<TMapLabel> &labels, const QFont &font, const TMapColours &colours)
 {
     const QFont riverFont = RiverNameFont(font);
     const QFont countryFont = CountryNameFont(font);
     const QPointF halo[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    constexpr double markOutline = 1.5;
     for (const TMapLabel &label : labels) {
-        painter.setFont(label.River ? riverFont : countryFont);
+        const bool river = label.Kind == TLabelKind::River;
+        if (label.Kind == TLabelKind::City) {
+            painter.setPen(QPen(colours.Land, markOutline));
+            painter.setBrush(colours.LegendText);
+            const double radius = CityMarkRadius - markOutline / 2;
+            painter.drawEllipse(label.Mark.center(), radius, radius);
+        }
+        painter.setFont(river ? riverFont : countryFont);
         painter.setPen(colours.Land);
         for (const QPointF &offset : halo)
             painter.drawText(label.Box.translated(offset), Qt::AlignCenter, label.Text);
-        painter.setPen(label.River ? colours.Course : colours.LegendText);
+        painter.setPen(river ? colours.Course : colours.LegendText);
         painter.drawText(label.Box, Qt::AlignCenter, label.Text);
     }
 }
@@ -430,6 +440,9 @@ void TMapView::Frame(TFraming framing)
     BasinNames.clear();
     Wrong.clear();
     Missed.clear();
+    CityPlaces.clear();
+    for (const TRouteCity &city : Scene.Cities)
+        CityPlaces.push_back(ProjectPoint(TGeoPoint{city.Lon, city.Lat}));
     std::vector<QRectF> parts;
     if (Ground && !Scene.Name.empty()) {
         const auto river = Named.find(Scene.Name);
@@ -483,6 +496,10 @@ void TMapView::SetView(const QRectF &view)
 
 void TMapView::Place()
 {
+    // The tooltip named what stood under the pointer before.
+    if (!Tip.isEmpty() && QToolTip::isVisible() && QToolTip::text() == Tip)
+        QToolTip::hideText();
+    Tip.clear();
     PlaneToWidget = ViewTransform(Shown, size());
     Legend.reset();
     LegendAside = false;
@@ -574,7 +591,11 @@ std::vector<TMapLabel> TMapView::PlaceNames() const
     }
     const QRectF area = LegendAside ? QRectF(Legend->right() + 2, 0, width() - Legend->right() - 2, height())
                                     : QRectF(rect());
-    return PlaceLabels(River ? QString::fromStdString(Scene.Name) : QString(), CourseOnWidget(), countries,
+    // The cities only where the map has their river.
+    std::vector<TLabelledCity> cities;
+    for (std::size_t i = 0; River && i < CityPlaces.size(); ++i)
+        cities.push_back({QString::fromStdString(Scene.Cities[i].Name), PlaneToWidget.map(CityPlaces[i])});
+    return PlaceLabels(River ? QString::fromStdString(Scene.Name) : QString(), CourseOnWidget(), cities, countries,
                        QFontMetricsF(RiverNameFont(font()), this), QFontMetricsF(CountryNameFont(font()), this), area,
                        keepClear);
 }
@@ -607,12 +628,13 @@ bool TMapView::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QString name = NameAt(help->pos());
+        Tip = name.isEmpty() ? QString() : Qt::convertFromPlainText(name);
         if (name.isEmpty())
             QToolTip::hideText();
         else
             // As plain text, as the labels show names: a tooltip takes text that looks like markup
             // as rich text, and would render a name's tags or load its images.
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(name), this);
+            QToolTip::showText(help->globalPos(), Tip, this);
         return true;
     }
     return QWidget::event(event);
@@ -622,6 +644,10 @@ QString TMapView::NameAt(const QPoint &point) const
 {
     if (!Ground)
         return QString();
+    for (const TMapLabel &label : Labels) {
+        if (label.Kind == TLabelKind::City && QLineF(label.Mark.center(), point).length() <= PointingReach)
+            return label.Text;
+    }
     std::string name = SharedLineName(Named, RiversNear(Named, PlaneToWidget, point, PointingReach, ShownFirst()));
     if (name.empty())
         name = CountryAt(*Ground, PlaneToWidget.inverted().map(QPointF(point)));

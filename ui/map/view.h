@@ -1,5 +1,6 @@
 #pragma once
 
+#include "river_data/river_route.h"
 #include "ui/map/labels.h"
 #include "ui/map/paths.h"
 
@@ -22,11 +23,13 @@ struct TRiverScene {
     std::vector<std::string> WronglyTicked; ///< countries ticked that are not in the basin
     std::vector<std::string> Missed;        ///< basin countries left unticked
     std::vector<std::string> Tributaries;   ///< rivers flowing into it, drawn lighter in its colour
+    std::vector<TRouteCity> Cities;         ///< its cities that may be named, marked where they lie
 
     bool operator==(const TRiverScene &other) const
     {
         return Name == other.Name && Basin == other.Basin && Into == other.Into &&
-               WronglyTicked == other.WronglyTicked && Missed == other.Missed && Tributaries == other.Tributaries;
+               WronglyTicked == other.WronglyTicked && Missed == other.Missed && Tributaries == other.Tributaries &&
+               Cities == other.Cities;
     }
 };
 
@@ -74,10 +77,11 @@ public:
     /// Where the key to the learner's answer stands on the widget, when there is an answer to
     /// explain.
     const std::optional<QRectF> &LegendArea() const { return Legend; }
-    /// The names written on the map and where: the shown river's, its basin countries'.
+    /// The names written on the map and where: the shown river's, its cities' beside their marks,
+    /// its basin countries'.
     const std::vector<TMapLabel> &Names() const { return Labels; }
-    /// The name pointing there tells: a nameable river's line near it, else the country; "" for
-    /// none.
+    /// The name pointing there tells: a city's mark near it, else a nameable river's line, else
+    /// the country; "" for none.
     QString NameAt(const QPoint &point) const;
 
 signals:
@@ -123,6 +127,8 @@ private:
     std::vector<const TCountryPath *> Basin;
     std::vector<const TCountryPath *> Wrong;
     std::vector<const TCountryPath *> Missed;
+    /// The scene's cities on the map's plane, in its order.
+    std::vector<QPointF> CityPlaces;
     QRectF Framed;
     QRectF Shown;
     QTransform PlaneToWidget;
@@ -139,6 +145,8 @@ private:
     QRectF CachedView;
     TRiverScene CachedScene;
     bool CacheValid = false;
+    /// The tooltip the view last showed, which a new view or scene takes away.
+    QString Tip;
     QPoint PressedAt;
     /// The place of the plane a drag holds under the pointer.
     QPointF Grabbed;
