@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     // loaded, which only its reading holds: the window knows the quiz by its atlas alone.
     auto mapWindow = std::make_unique<TfMap>(MapReaderFor(mainWindow->Quiz().Rivers()), mainWindow.get());
     fMap = mapWindow.get();
+    mapWindow->SetRoundDraws(mainWindow->MapRoundDraws());
     // Where the compositor would lay the map over the question and keep the keyboard there.
     if (WindowsPlacedByCompositor())
         DockMap(mainWindow.get(), mapWindow.get());

@@ -217,6 +217,69 @@ void BM_MapPanRedraw(benchmark::State &state)
 }
 BENCHMARK(BM_MapPanRedraw)->Unit(benchmark::kMillisecond);
 
+// A map round's redraws at 1280 x 800, one river after another: its question (every third
+// "Which river is drawn?", its course drawn nameless, the others a place to point at, framed on
+// the river's continent), then its answer (the river shown as chosen, a note beside another
+// river's line). The argument says which redraw is timed: 0 the question's, 1 the answer's.
+void BM_MapRoundRedraw(benchmark::State &state)
+{
+    const bool answer = state.range(0) == 1;
+    TRivers rivers;
+    TAllContinentData continents;
+    if (!LoadShipped(state, rivers, continents))
+        return;
+    std::shared_ptr<const TMapPaths> paths;
+    try {
+        paths = std::make_shared<const TMapPaths>(BuildMapPaths(ReadMapMaterial()));
+    } catch (const TDataError &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    TMapView view;
+    view.SetGround(paths->Ground);
+    view.resize(1280, 800);
+    if (!ShowAndPaint(view)) {
+        state.SkipWithError("the map was never painted");
+        return;
+    }
+    std::vector<QRectF> regions;
+    for (const TRiver &river : rivers) {
+        std::vector<std::string> continent;
+        for (const TRiver &other : rivers) {
+            if (other.Continent == river.Continent)
+                continent.push_back(other.Name);
+        }
+        regions.push_back(RegionOfRivers(*paths, continent));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::size_t at = next++ % rivers.size();
+        const TRiver &river = rivers[at];
+        if (answer)
+            state.PauseTiming();
+        view.SetRivers(TNamedRivers(), false);
+        const auto path = paths->Rivers.find(river.Name);
+        if (at % 3 == 0 && path != paths->Rivers.end())
+            view.AskName(path->second, regions[at], QStringLiteral("Which river is drawn?"));
+        else
+            view.AskPlace(regions[at], QStringLiteral("Point at the river."));
+        view.repaint();
+        if (answer)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        view.StopAsking();
+        view.SetRivers(paths->Rivers, true);
+        view.ShowRiver(SceneOf(river));
+        view.SetNote(regions[at].center(), QStringLiteral("That is the Tisza."));
+        view.repaint();
+        if (!answer)
+            state.ResumeTiming();
+    }
+    state.counters["rivers"] = static_cast<double>(rivers.size());
+}
+BENCHMARK(BM_MapRoundRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Outside a quiz, one river of the list after another chosen in the map window at 1280 x 800,
 // each shown with its caption and painted.
 void BM_MapListChoice(benchmark::State &state)

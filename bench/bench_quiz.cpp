@@ -5,10 +5,12 @@
 #include "quiz_view/quiz_test_view.h"
 #include "river_data/data_error.h"
 #include "river_data/load_data.h"
+#include "river_data/map_material.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -101,5 +103,40 @@ void BM_PickWorstCase(benchmark::State &state)
     state.counters["rivers"] = RiverCount;
 }
 BENCHMARK(BM_PickWorstCase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A map round's click judged on the shipped courses: every click near a point of one river's
+// course, asked about the next river, so that the nearest other line is searched too. The
+// argument is the view's pixels per degree in tenths: 35 the whole world in 1280 pixels, where
+// the naming reach takes in the most lines, 150 a continent.
+void BM_MapClickJudged(benchmark::State &state)
+{
+    std::shared_ptr<const TCourses> courses;
+    try {
+        courses = std::make_shared<const TCourses>(ReadMapMaterial());
+    } catch (const TDataError &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const std::vector<TRiverCourse> &all = courses->All();
+    if (all.size() < 2) {
+        state.SkipWithError("the map holds fewer than two courses");
+        return;
+    }
+    std::vector<TPlanePoint> clicks;
+    for (const TRiverCourse &course : all) {
+        const std::vector<TPlanePoint> &points = course.Lines.front().Points;
+        const TPlanePoint &on = points[points.size() / 2];
+        clicks.push_back({on.X + 0.3, on.Y + 0.2});
+    }
+    const TViewScale scale{static_cast<double>(state.range(0)) / 10, 0.8};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::size_t at = next++ % all.size();
+        TMapRound round({{TMapQuestionKind::PointAt, all[(at + 1) % all.size()].Name, 0}}, courses);
+        benchmark::DoNotOptimize(round.AnswerClick(clicks[at], scale));
+    }
+    state.counters["courses"] = static_cast<double>(all.size());
+}
+BENCHMARK(BM_MapClickJudged)->Arg(35)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "quiz/intervals.h"
 #include "quiz/outflows.h"
-#include "quiz/score.h"
 #include "river_data/rivers_file.h"
 #include "river_data/text.h"
 
@@ -130,6 +129,19 @@ void TQuiz::SetQuestionsOption(const std::string &confirmed)
 TStepResult TQuiz::StartOver(const std::vector<std::size_t> &riverPositions)
 {
     return StartRound(&riverPositions);
+}
+
+std::vector<TMapQuestion> TQuiz::MapRoundQuestions(const TCourses &courses)
+{
+    if (!State.DataLoaded || State.Running)
+        return {};
+    return DrawMapQuestions(MapCandidates(State.Rivers, courses, State.ContinentFilter, State.RiverList),
+                            static_cast<std::size_t>(State.QuestionsOption), Random);
+}
+
+std::vector<TMapQuestion> TQuiz::MapPracticeQuestions(const TMapReview &review)
+{
+    return Shuffled(MissedQuestions(review), Random);
 }
 
 TStepResult TQuiz::QuestionClick(const TAnswer &answer)
@@ -389,9 +401,7 @@ bool TQuiz::Score(TVerdictKind verdict)
     if (verdict != TVerdictKind::False)
         ++State.CorrectCount;
     const std::int32_t asked = State.QuestionNumber;
-    State.ScoreCells = TScoreCells{FormatScoreCell(asked, ""), FormatScoreCell(State.CorrectCount, ""),
-                                   FormatScoreCell(asked - State.CorrectCount, ""),
-                                   FormatScoreCell(SuccessPercentage(State.CorrectCount, asked), "%")};
+    State.ScoreCells = ScoreCellsOf(asked, State.CorrectCount);
 
     const bool over = asked == RoundQuestions();
     State.Step = over ? TQuizStep::Start : TQuizStep::Question;

@@ -2,9 +2,11 @@
 
 #include "quiz/countries.h"
 #include "quiz/item_list.h"
+#include "quiz/map_round.h"
 #include "quiz/quiz_kind.h"
 #include "quiz/random.h"
 #include "quiz/review.h"
+#include "quiz/score.h"
 #include "quiz/selection.h"
 #include "river_data/records.h"
 
@@ -56,10 +58,6 @@ struct TVerdict {
 /// What a click of the question button did.
 using TStepResult = std::variant<TRefusal, TNothingToAsk, TQuestion, TVerdict>;
 
-/// The four score texts: questions, correct, false, success; all empty before a quiz's first
-/// answer.
-using TScoreCells = std::array<std::string, 4>;
-
 /// The message shown after the last answer of a quiz.
 extern const char *const QuizOverText;
 /// What the evaluation field says while the quiz data are not loaded.
@@ -101,6 +99,13 @@ public:
     /// without the kind's value) and repeated positions are left out. The number of questions
     /// a Start asks is not touched.
     TStepResult StartOver(const std::vector<std::size_t> &riverPositions);
+
+    /// The questions of a map round over the rivers of the checked river list that the courses
+    /// hold: as many as the number of questions option, each river once, in random order from
+    /// the quiz's generator; none while a quiz runs or before the data are loaded.
+    std::vector<TMapQuestion> MapRoundQuestions(const TCourses &courses);
+    /// The questions of the review answered false again, in a new order from the quiz's generator.
+    std::vector<TMapQuestion> MapPracticeQuestions(const TMapReview &review);
 
     /// True once records were handed over.
     bool DataLoaded() const { return State.DataLoaded; }

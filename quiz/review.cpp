@@ -15,19 +15,6 @@ std::string CountriesOrNone(const std::string &countries)
     return countries.empty() ? std::string("none") : countries;
 }
 
-const char *VerdictWord(TVerdictKind verdict)
-{
-    switch (verdict) {
-    case TVerdictKind::Correct:
-        return "right";
-    case TVerdictKind::CorrectAfterFolding:
-        return "right apart from the spelling";
-    case TVerdictKind::False:
-        break;
-    }
-    return "false";
-}
-
 const std::string Unknown = "unknown";
 
 std::string Figure(std::int32_t value, const char *unit, const std::string &separator)
@@ -94,6 +81,19 @@ std::string Listed(const std::vector<std::string> &names)
 }
 
 } // namespace
+
+std::string VerdictWord(TVerdictKind verdict)
+{
+    switch (verdict) {
+    case TVerdictKind::Correct:
+        return "right";
+    case TVerdictKind::CorrectAfterFolding:
+        return "right apart from the spelling";
+    case TVerdictKind::False:
+        break;
+    }
+    return "false";
+}
 
 std::vector<std::size_t> MissedRivers(const TQuizReview &review)
 {

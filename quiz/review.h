@@ -12,6 +12,9 @@
 /// How an answer was judged.
 enum class TVerdictKind { Correct, CorrectAfterFolding, False };
 
+/// How the review words a verdict: "right", "right apart from the spelling" or "false".
+std::string VerdictWord(TVerdictKind verdict);
+
 /// One judged question of a quiz, as the review at its end shows it.
 struct TJudgedQuestion {
     std::string RiverName;

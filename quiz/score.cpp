@@ -24,3 +24,9 @@ std::int32_t SuccessPercentage(std::int32_t correct, std::int32_t asked)
     const double quotient = static_cast<double>(correct) / static_cast<double>(asked);
     return static_cast<std::int32_t>(std::nearbyint(quotient * 100.0));
 }
+
+TScoreCells ScoreCellsOf(std::int32_t asked, std::int32_t correct)
+{
+    return {FormatScoreCell(asked, ""), FormatScoreCell(correct, ""), FormatScoreCell(asked - correct, ""),
+            FormatScoreCell(SuccessPercentage(correct, asked), "%")};
+}

@@ -1,8 +1,8 @@
 #include "data_tool_run.h"
+#include "source_texts.h"
 
 #include "map_geometry/rule_numbers.h"
 
-#include <QFile>
 #include <QtTest>
 
 // The numbers of the map rules as every text that states them says them: check's help and the
@@ -29,26 +29,6 @@ QString Share(double share)
 QString Times(double times)
 {
     return Number(times) + " times";
-}
-
-// The text with its "#" comment marks and line breaks folded into single blanks, so that a
-// phrase is found however the lines wrap.
-QString Words(const QByteArray &text)
-{
-    QString words;
-    for (QString line : QString::fromUtf8(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.startsWith(u'#'))
-            line = line.mid(1);
-        words += line.trimmed() + u' ';
-    }
-    return words.simplified();
-}
-
-QByteArray FileText(const QString &path)
-{
-    QFile file(QStringLiteral(ORVANA1_SOURCE_DIR "/") + path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The comment lines a data file starts with.

@@ -33,6 +33,11 @@ void FitDetails(QTextEdit *details, const QScreen *screen)
 
 } // namespace
 
+QString PractiseCaption(std::size_t missed)
+{
+    return missed == 0 ? QString() : QStringLiteral("Practise the missed (%1)").arg(missed);
+}
+
 bool ShowFinalMessage(QWidget *parent, const QString &caption, const QString &text, const QString &review,
                       const QString &practiseCaption)
 {

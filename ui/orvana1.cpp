@@ -159,6 +159,12 @@ TfOrvana1::~TfOrvana1()
         fOrvana1 = nullptr;
 }
 
+TMapRoundDraws TfOrvana1::MapRoundDraws()
+{
+    return {[this](const TCourses &courses) { return Engine.MapRoundQuestions(courses); },
+            [this](const TMapReview &review) { return Engine.MapPracticeQuestions(review); }};
+}
+
 void TfOrvana1::LoadStoredLayout()
 {
     // Designer files cannot hold pixel font sizes; the layout's fonts are in pixels. Set before
@@ -563,10 +569,8 @@ void TfOrvana1::ShowVerdict(const TVerdict &verdict)
     }
     // The button and the menu follow once the final message is closed.
     const std::vector<std::size_t> missed = MissedRivers(Engine.Review());
-    const QString practise =
-        missed.empty() ? QString() : QStringLiteral("Practise the missed (%1)").arg(missed.size());
     const bool practiseChosen = ShowFinalMessage(this, BoxCaption, QString::fromUtf8(QuizOverText),
-                                                 FromUtf8(ReviewText(Engine.Review())), practise);
+                                                 FromUtf8(ReviewText(Engine.Review())), PractiseCaption(missed.size()));
     ShowStep();
     if (practiseChosen)
         ShowStepResult(Engine.StartOver(missed));

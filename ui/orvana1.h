@@ -33,6 +33,8 @@ public:
     bool EndRequested() const { return EndChosen; }
     /// The engine with the quiz state, for tests, and for the river list the map is read against.
     const TQuiz &Quiz() const { return Engine; }
+    /// The map round's questions, drawn by the quiz from the program's one generator.
+    TMapRoundDraws MapRoundDraws();
 
 private:
     using THandler = void (TfOrvana1::*)();

@@ -97,6 +97,15 @@ TfMap::TfMap(TMapReader reader, const QWidget *below, QWidget *parent)
     connect(ui->btClose, &QPushButton::clicked, this, &TfMap::btCloseClick);
     connect(ui->btWorld, &QPushButton::clicked, ui->pbMap, &TMapView::FrameWorld);
     PressOnReturn(ui->btClose);
+    connect(ui->btFindOnMap, &QPushButton::clicked, this, &TfMap::btFindOnMapClick);
+    PressOnReturn(ui->btFindOnMap);
+    connect(ui->btRoundStep, &QPushButton::clicked, this, &TfMap::btRoundStepClick);
+    PressOnReturn(ui->btRoundStep);
+    connect(ui->pbMap, &TMapView::PlacePointed, this, &TfMap::PlacePointed);
+    // Return on an entry, or a double click, names it as the river drawn.
+    connect(ui->lbJudged, &QListWidget::itemActivated, this, [this] { btRoundStepClick(); });
+    AnswerOnReturn(ui->edRiverName, ui->btRoundStep, [this] { return Round && Round->QuestionOpen(); });
+    OfferRound();
     CloseOnEscape(this);
     // The keyboard's first stop when the user comes to the window: choosing a river.
     setFocusProxy(ui->lbJudged);
@@ -143,6 +152,9 @@ void TfMap::FollowAtlas(TAtlas atlas)
     // The only source of the rivers this window shows, lists or names; AtlasOf states the rule.
     const bool sameList = ListBuilt && atlas.Entries == Atlas.Entries && atlas.QuizRunning == Atlas.QuizRunning;
     Atlas = std::move(atlas);
+    // Start in the main window ends a map round, which keeps nothing.
+    if (Atlas.QuizRunning && Round)
+        EndRound();
     if (sameList) {
         // Only the unit changed: the facts are written again, the learner's view is kept.
         ShowChosen(TFraming::Keep);
@@ -160,6 +172,7 @@ void TfMap::FollowAtlas(TAtlas atlas)
         FitJudgedList();
     const std::optional<std::size_t> last = Atlas.LastJudged();
     ui->lbJudged->setCurrentRow(last ? static_cast<int>(*last) : -1);
+    OfferRound();
     ShowChosen();
 }
 
@@ -193,13 +206,18 @@ void TfMap::MaterialRead()
         if (!river.Course.isEmpty())
             Courses.push_back(name);
     }
+    RoundCourses = read.Courses;
     ui->pbMap->SetGround(Paths->Ground);
+    OfferRound();
     ShowAtlasRivers();
     ShowChosen();
 }
 
 void TfMap::ShowAtlasRivers()
 {
+    // An open question of a map round names no river; its verdict names the atlas's.
+    if (Round && Round->QuestionOpen())
+        return ui->pbMap->SetRivers(TNamedRivers(), false);
     ui->pbMap->SetRivers(Paths ? RiversNamed(*Paths, Atlas.Names()) : TNamedRivers(), !Atlas.QuizRunning);
 }
 
@@ -215,6 +233,9 @@ void TfMap::ShowMaterialError(const std::string &place, const std::string &messa
 
 void TfMap::ShowChosen(TFraming framing)
 {
+    // A map round shows its own questions and verdicts; the list only answers them.
+    if (Round)
+        return;
     const QList<QListWidgetItem *> selected = ui->lbJudged->selectedItems();
     const int row = selected.isEmpty() ? -1 : ui->lbJudged->row(selected.constFirst());
     if (row < 0 || static_cast<std::size_t>(row) >= Atlas.Entries.size()) {
@@ -223,6 +244,17 @@ void TfMap::ShowChosen(TFraming framing)
         return;
     }
     const TAtlasEntry &entry = Atlas.Entries[static_cast<std::size_t>(row)];
+    const TRiverScene scene = SceneOf(entry);
+    const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);
+    const TRiverPath *path = ui->pbMap->ShownRiver();
+    const TMissingReaches missing = path ? path->Missing : TMissingReaches();
+    ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
+                RouteCaption(entry.River.Name) +
+                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
+}
+
+TRiverScene TfMap::SceneOf(const TAtlasEntry &entry) const
+{
     TRiverScene scene;
     scene.Name = entry.River.Name;
     scene.Basin = entry.River.Countries;
@@ -240,12 +272,7 @@ void TfMap::ShowChosen(TFraming framing)
             scene.Cities = SayableCities(path->second.Route, sayable);
         }
     }
-    const bool hasCourse = ui->pbMap->ShowRiver(scene, framing);
-    const TRiverPath *path = ui->pbMap->ShownRiver();
-    const TMissingReaches missing = path ? path->Missing : TMissingReaches();
-    ShowCaption(RiverCaption(entry.River, Atlas.LengthUnit, ThousandsSeparator(), Paths && !hasCourse, missing) +
-                RouteCaption(entry.River.Name) +
-                CaptionNotes(path && !path->Arms.isEmpty(), scene.Into, CountryAnswerText(entry.Answer)));
+    return scene;
 }
 
 QString TfMap::RouteCaption(const std::string &river) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/atlas.h"
+#include "quiz/map_round.h"
 #include "ui/map/map_reading.h"
 #include "ui/map/view.h"
 
@@ -10,6 +11,8 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ class TfMap;
 }
 
 struct TMapPaths;
+struct TRiverScene;
 
 /// The map window: the world, or the river judged last or chosen from its list (the rivers
 /// judged since Start while a quiz runs, every river of the material outside one), with its
@@ -39,6 +43,8 @@ public:
     /// river just judged, an emptied review (Start, a new quiz) the world; the end of a quiz adds
     /// the rest of the material to the list; else the map stays as it is.
     void FollowAtlas(TAtlas atlas);
+    /// Where "Find on the map" takes its questions from; without it the button is not offered.
+    void SetRoundDraws(TMapRoundDraws draws);
 
 protected:
     bool event(QEvent *event) override;
@@ -65,6 +71,24 @@ private:
     /// As wide as its longest entry needs, in the window's font, once for each change of the list.
     void FitJudgedList();
     void btCloseClick();
+    TRiverScene SceneOf(const TAtlasEntry &entry) const;
+
+    // The map round (map_round_window.cpp).
+    void btFindOnMapClick();
+    void StartRound(std::vector<TMapQuestion> questions);
+    void AskQuestion();
+    /// The region a question about the river is framed on: the rivers of its continent.
+    QRectF RegionOf(const std::string &river) const;
+    void PlacePointed(const QPointF &planePoint);
+    void AnswerName(const std::string &name);
+    void ShowVerdict(const TMapVerdict &verdict, const std::optional<QPointF> &pointed);
+    void btRoundStepClick();
+    void FinishRound();
+    void EndRound();
+    /// Offers "Find on the map" when the map is read, questions can be drawn and no quiz runs.
+    void OfferRound();
+    void ShowRoundScore();
+    const TAtlasEntry *AtlasEntryOf(const std::string &river) const;
 
     std::unique_ptr<Ui::TfMap> ui;
     TMapReader Reader;
@@ -81,6 +105,11 @@ private:
     std::vector<std::string> Courses;
     /// The rivers of the map, the list's: those a caption names only when the atlas has them.
     std::vector<std::string> Listed;
+    /// The courses as the map round judges clicks on them.
+    std::shared_ptr<const TCourses> RoundCourses;
+    TMapRoundDraws RoundDraws;
+    /// The map round being played, until its summary is closed or Start begins a quiz.
+    std::optional<TMapRound> Round;
     QSize DesignedMinimum;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/map/map_reading.h"
 
+#include "quiz/courses.h"
 #include "river_data/data_error.h"
 #include "river_data/map_material.h"
 #include "river_data/map_structure.h"
@@ -41,6 +42,7 @@ TMapReading ReadMapForWindow(const TRivers &listed, const std::atomic<bool> &sto
             return reading;
         }
         reading.Paths = std::make_shared<const TMapPaths>(std::move(*paths));
+        reading.Courses = std::make_shared<const TCourses>(*material);
     } catch (const TDataError &error) {
         reading.Place = DescribePlace(error.Place());
         reading.Message = error.Message();

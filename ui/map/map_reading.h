@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class TCourses;
 struct TMapPaths;
 
 /// What reading the map for the window gave: the paths to draw, or where and why the map was
@@ -14,6 +15,7 @@ struct TMapPaths;
 struct TMapReading {
     /// None when refused or given up; its rivers are those of the list, each with its entry.
     std::shared_ptr<const TMapPaths> Paths;
+    std::shared_ptr<const TCourses> Courses; ///< the courses as the map round judges clicks on them
     std::string Place;                      ///< where it was refused; empty: the map file itself
     std::string Message;                    ///< why it was refused
     bool GivenUp = false;                   ///< stopped because the flag was set

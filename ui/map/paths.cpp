@@ -305,6 +305,19 @@ TNamedRivers RiversNamed(const TMapPaths &paths, const std::vector<std::string> 
     return named;
 }
 
+QRectF RegionOfRivers(const TMapPaths &paths, const std::vector<std::string> &names)
+{
+    TBounds region;
+    for (const std::string &name : names) {
+        const auto river = paths.Rivers.find(name);
+        if (river != paths.Rivers.end() && river->second.Anchor) {
+            region.Add(river->second.Anchor->topLeft());
+            region.Add(river->second.Anchor->bottomRight());
+        }
+    }
+    return region.Get() ? FrameView(region.Get(), {}) : WorldView();
+}
+
 QPolygonF CutToRectangle(QPolygonF ring, const QRectF &rect)
 {
     // Sutherland and Hodgman: cut by each side's line in turn.

@@ -105,3 +105,7 @@ std::optional<TMapPaths> BuildMapPathsUnless(const TMapMaterial &material, const
 
 /// The paths of those of the rivers named that the map has.
 TNamedRivers RiversNamed(const TMapPaths &paths, const std::vector<std::string> &names);
+
+/// The view of the part of the world the named rivers run in, framed as a river is; the world
+/// when none of them has a place on the map.
+QRectF RegionOfRivers(const TMapPaths &paths, const std::vector<std::string> &names);

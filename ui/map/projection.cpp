@@ -1,5 +1,6 @@
 #include "ui/map/projection.h"
 
+#include "quiz/courses.h"
 #include "ui/map/plane.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ QRectF KeptOnGlobe(const QRectF &view)
 
 QPointF ProjectPoint(const TGeoPoint &point)
 {
-    return {point.Lon, -point.Lat};
+    const TPlanePoint plane = PlaneOf(point);
+    return {plane.X, plane.Y};
 }
 
 QRectF GlobeOnPlane()

@@ -187,6 +187,9 @@ constexpr double ZoomStep = 1.25;
 constexpr double ArrowStep = 0.125;
 // How near a line or a city's mark, in pixels, pointing still names its river or the city.
 constexpr double PointingReach = 5;
+// How far an arrow key moves the marker, in pixels: the pointing tolerance, so that a line the
+// marker passes over is never stepped across without a place that counts.
+constexpr double MarkerStep = PointingTolerancePixels;
 
 // How small, in pixels, a country's largest part may show before a mark stands for it, and the
 // radius of that mark: both in the widget's pixels at every zoom.
@@ -409,6 +412,66 @@ bool TMapView::ShowRiver(const TRiverScene &scene, TFraming framing)
     return River && !River->Course.isEmpty();
 }
 
+void TMapView::AskPlace(const QRectF &region, const QString &description)
+{
+    Asking = TAsking::Place;
+    AskedRegion = region;
+    AskedDescription = description;
+    MarkerAt = QPointF(width() / 2.0, height() / 2.0);
+    Scene = TRiverScene();
+    Frame();
+    Changed();
+}
+
+void TMapView::AskName(const TRiverPath &course, const QRectF &region, const QString &description)
+{
+    Asking = TAsking::Name;
+    AskedRegion = region;
+    AskedDescription = description;
+    DrawnCourse = course;
+    Scene = TRiverScene();
+    Frame();
+    Changed();
+}
+
+void TMapView::StopAsking()
+{
+    Asking = TAsking::Nothing;
+    if (River == &DrawnCourse)
+        River = nullptr;
+    Changed();
+}
+
+void TMapView::SetNote(const QPointF &place, const QString &text)
+{
+    NotePlace = place;
+    NoteText = text;
+    update();
+}
+
+TViewScale TMapView::Scale() const
+{
+    return {PlaneToWidget.m22(), PlaneToWidget.m11() / PlaneToWidget.m22()};
+}
+
+void TMapView::PointMarker()
+{
+    if (Asking == TAsking::Place)
+        emit PlacePointed(PlaneToWidget.inverted().map(MarkerAt));
+}
+
+void TMapView::MoveMarker(const QPointF &step)
+{
+    const QPointF moved = MarkerAt + step;
+    if (rect().contains(moved.toPoint())) {
+        MarkerAt = moved;
+        update();
+        return;
+    }
+    // At the edge the map moves under the marker instead.
+    SetView(PanView(Shown, QPointF(step.x() / PlaneToWidget.m11(), step.y() / PlaneToWidget.m22())));
+}
+
 void TMapView::FrameWorld()
 {
     SetView(WorldView());
@@ -478,6 +541,13 @@ void TMapView::Frame(TFraming framing)
                 anchor = Union(*anchor, largest->Bounds);
         }
         Framed = FrameView(anchor, parts);
+    }
+    if (Asking == TAsking::Name)
+        River = &DrawnCourse;
+    if (Asking != TAsking::Nothing) {
+        // Framed on the region, never on the river, and described by the question alone.
+        Framed = AskedRegion;
+        setAccessibleDescription(AskedDescription);
     }
     SetView(framing == TFraming::Frame ? Framed : Shown);
 }
@@ -695,6 +765,12 @@ void TMapView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
+    if (!Dragging && Asking == TAsking::Place) {
+        MarkerAt = event->position();
+        update();
+        emit PlacePointed(PlaneToWidget.inverted().map(MarkerAt));
+        return;
+    }
     if (Dragging || !Clickable)
         return;
     if (!Ground)
@@ -714,6 +790,23 @@ void TMapView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TMapView::keyPressEvent(QKeyEvent *event)
 {
+    if (Asking == TAsking::Place) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            return MoveMarker(QPointF(-MarkerStep, 0));
+        case Qt::Key_Right:
+            return MoveMarker(QPointF(MarkerStep, 0));
+        case Qt::Key_Up:
+            return MoveMarker(QPointF(0, -MarkerStep));
+        case Qt::Key_Down:
+            return MoveMarker(QPointF(0, MarkerStep));
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return PointMarker();
+        default:
+            break;
+        }
+    }
     const QPointF step(width() * ArrowStep / PlaneToWidget.m11(), height() * ArrowStep / PlaneToWidget.m22());
     switch (event->key()) {
     case Qt::Key_Plus:
@@ -766,6 +859,54 @@ void TMapView::paintEvent(QPaintEvent *)
         }
         PaintLegend(painter, font(), colours, *Legend);
     }
+    PaintAsking(painter);
+}
+
+void TMapView::PaintAsking(QPainter &painter) const
+{
+    const TMapColours colours = MapColours(palette());
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (Asking == TAsking::Place) {
+        // A ring as large as the tolerance, with a cross: where Return points and how near counts.
+        painter.setBrush(Qt::NoBrush);
+        for (const auto &[pen, width] : {std::pair{colours.LegendBack, 4.0}, std::pair{colours.LegendText, 1.5}}) {
+            painter.setPen(QPen(pen, width));
+            painter.drawEllipse(MarkerAt, PointingTolerancePixels, PointingTolerancePixels);
+            painter.drawLine(MarkerAt - QPointF(2 * PointingTolerancePixels, 0), MarkerAt - QPointF(3, 0));
+            painter.drawLine(MarkerAt + QPointF(3, 0), MarkerAt + QPointF(2 * PointingTolerancePixels, 0));
+            painter.drawLine(MarkerAt - QPointF(0, 2 * PointingTolerancePixels), MarkerAt - QPointF(0, 3));
+            painter.drawLine(MarkerAt + QPointF(0, 3), MarkerAt + QPointF(0, 2 * PointingTolerancePixels));
+        }
+    }
+    if (NoteText.isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    const QSizeF box(metrics.horizontalAdvance(NoteText) + 10, metrics.height() + 6);
+    const QPointF at = PlaneToWidget.map(NotePlace);
+    // Beside the place, in the corner of it that covers least of the river shown, moved inside
+    // the widget where it would leave it.
+    const std::vector<QPointF> course = CourseOnWidget();
+    QRectF note;
+    std::ptrdiff_t leastCovered = -1;
+    for (const QPointF &corner : {QPointF(6, -6 - box.height()), QPointF(-6 - box.width(), -6 - box.height()),
+                                  QPointF(6, 6), QPointF(-6 - box.width(), 6)}) {
+        QRectF candidate(at + corner, box);
+        candidate.moveLeft(std::clamp(candidate.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
+        candidate.moveTop(std::clamp(candidate.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
+        const std::ptrdiff_t covered = std::count_if(course.begin(), course.end(),
+                                                     [&](const QPointF &point) { return candidate.contains(point); });
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            note = candidate;
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.LegendBack);
+    painter.drawRoundedRect(note, 3, 3);
+    painter.setPen(QPen(colours.LegendText, 1));
+    painter.drawLine(at, QPointF(std::clamp(at.x(), note.left(), note.right()), std::clamp(at.y(), note.top(), note.bottom())));
+    painter.setPen(colours.LegendText);
+    painter.drawText(note, Qt::AlignCenter, NoteText);
 }
 
 void TMapView::PaintMap(QPainter &painter) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/map_round.h"
 #include "river_data/river_route.h"
 #include "ui/map/labels.h"
 #include "ui/map/paths.h"
@@ -63,6 +64,27 @@ public:
     bool ShowRiver(const TRiverScene &scene, TFraming framing = TFraming::Frame);
     /// The view of the whole world, whatever is shown.
     void FrameWorld();
+    /// A map round's question asks for a place: no river shown, the view framed on the region; a
+    /// click (not a drag), or Return where the arrow keys moved the marker, points there. The
+    /// description is what a screen reader says of the map meanwhile.
+    void AskPlace(const QRectF &region, const QString &description);
+    /// "Which river is drawn?": the course and mouth drawn as a chosen river's, without a name,
+    /// the view framed on the region and described as given.
+    void AskName(const TRiverPath &course, const QRectF &region, const QString &description);
+    /// The question is answered: no marker, the arrow keys pan again; the shown scene stays.
+    void StopAsking();
+    /// Writes the text beside that place of the plane, as "That is the Tisza." beside its line;
+    /// an empty text writes none.
+    void SetNote(const QPointF &place, const QString &text);
+    /// The note written, and the place of the plane it stands beside.
+    const QString &Note() const { return NoteText; }
+    const QPointF &NotePoint() const { return NotePlace; }
+    /// How the view shows the plane, for judging where the learner pointed.
+    TViewScale Scale() const;
+    /// Points where the marker stands, as Return does, while a place is asked for.
+    void PointMarker();
+    /// Where the marker stands in the widget while a place is asked for.
+    const QPointF &Marker() const { return MarkerAt; }
     /// The shown river's path, what it lacks included, when the map has one for it.
     const TRiverPath *ShownRiver() const { return River; }
 
@@ -87,6 +109,8 @@ public:
 signals:
     /// A click, not a drag, on the line of a clickable river.
     void RiverClicked(const std::string &name);
+    /// The learner pointed at the place of the plane while a place was asked for.
+    void PlacePointed(const QPointF &planePoint);
 
 protected:
     bool event(QEvent *event) override;
@@ -107,6 +131,10 @@ private:
     void Place();
     void Changed();
     void PaintMap(QPainter &painter) const;
+    /// The marker, and the note, over the map.
+    void PaintAsking(QPainter &painter) const;
+    /// Moves the marker by the step in pixels, or the view where it would leave the widget.
+    void MoveMarker(const QPointF &step);
     /// The rivers pointing names first on a line they share: the one shown, then the one dashed.
     std::vector<std::string> ShownFirst() const;
     /// The shapes of the countries named that the map has; their names in found, when given.
@@ -145,6 +173,15 @@ private:
     QRectF CachedView;
     TRiverScene CachedScene;
     bool CacheValid = false;
+    /// What a map round's open question asks of the view.
+    enum class TAsking { Nothing, Place, Name };
+    TAsking Asking = TAsking::Nothing;
+    QRectF AskedRegion;
+    TRiverPath DrawnCourse; ///< the course "Which river is drawn?" draws, nameless
+    QString AskedDescription;
+    QPointF MarkerAt;
+    QPointF NotePlace;
+    QString NoteText;
     /// The tooltip the view last showed, which a new view or scene takes away.
     QString Tip;
     QPoint PressedAt;
