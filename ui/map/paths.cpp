@@ -7,7 +7,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -216,13 +215,14 @@ bool TFilledShape::Contains(const QPointF &point) const
 
 namespace {
 
-double SegmentDistance(const QPointF &point, const QPointF &from, const QPointF &to)
+// The square of the distance from the point to the segment between the two.
+double SquaredSegmentDistance(const QPointF &point, const QPointF &from, const QPointF &to)
 {
     const QPointF along = to - from;
     const double squared = QPointF::dotProduct(along, along);
     const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / squared, 0.0, 1.0) : 0.0;
     const QPointF off = point - (from + t * along);
-    return std::sqrt(QPointF::dotProduct(off, off));
+    return QPointF::dotProduct(off, off);
 }
 
 } // namespace
@@ -239,9 +239,9 @@ QPolygonF Simplified(const QPolygonF &line, double tolerance, bool ring)
         const auto [first, last] = stretches.back();
         stretches.pop_back();
         qsizetype farthest = first;
-        double distance = tolerance;
+        double distance = tolerance * tolerance;
         for (qsizetype i = first + 1; i < last; ++i) {
-            if (const double d = SegmentDistance(line[i], line[first], line[last]); d > distance) {
+            if (const double d = SquaredSegmentDistance(line[i], line[first], line[last]); d > distance) {
                 distance = d;
                 farthest = i;
             }
