@@ -12,8 +12,7 @@ constexpr double RecordShareLimit = 1.0 / 3; // of the throughput of building th
 constexpr double LoadMemoryLimit = 2;        // peak memory growth of a 100 MiB load, in record bytes
 constexpr double QuizStepLimit = 50e-6;  // seconds
 constexpr double MapFirstShowLimit = 150e-3; // seconds
-constexpr double MapRedrawLimit = 16e-3;     // seconds, one frame at 60 Hz
-constexpr double MapNamedRedrawLimit = 8e-3; // seconds, one frame at 120 Hz, for a river with its names
+constexpr double MapRedrawLimit = 8e-3;      // seconds, one frame at 120 Hz, for every redraw
 
 double SecondsPerUnit(benchmark::TimeUnit unit)
 {
@@ -169,17 +168,12 @@ void TSummaryReporter::SummariseMap()
     if (const TResult *show = Find("BM_MapFirstShow"))
         Summary << "  map window, first show (read, build, paint): " << show->Seconds * 1e3 << " ms (target < "
                 << MapFirstShowLimit * 1e3 << "): " << Verdict(show->Seconds < MapFirstShowLimit) << "\n";
-    const std::pair<const char *, const char *> named[] = {
-        {"BM_MapRiverRedraw", "map, redraw of a river with its names"},
-        {"BM_MapAnswerRedraw", "map, redraw of a river with an answer and its names"}};
-    for (const auto &[name, what] : named) {
-        if (const TResult *redraw = Find(name))
-            Summary << "  " << what << " at 1280 x 800: " << redraw->Seconds * 1e3 << " ms (target < "
-                    << MapNamedRedrawLimit * 1e3 << "): " << Verdict(redraw->Seconds < MapNamedRedrawLimit) << "\n";
-    }
     if (const TResult *world = Find("BM_MapWorldRedraw"))
         Summary << "  map, redraw of the world at 1280 x 800: " << world->Seconds * 1e3 << " ms\n";
     const std::pair<const char *, const char *> frames[] = {
+        {"BM_MapRiverRedraw", "map, redraw of a river with its names"},
+        {"BM_MapAnswerRedraw", "map, redraw of a river with an answer and its names"},
+        {"BM_MapRiverSystemRedraw", "map, redraw of a river with its tributaries and cities"},
         {"BM_MapZoomWorldRedraw", "map, the world drawn afresh"},
         {"BM_MapZoomRedraw", "map, a river zoomed in"},
         {"BM_MapPanRedraw", "map, a river panned"},

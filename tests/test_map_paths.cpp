@@ -3,6 +3,8 @@
 #include "ui/map/ring_owners.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -77,8 +79,9 @@ private slots:
     void ownersMatchAllPairs_data();
     void ownersMatchAllPairs();
     void bandedRingMatchesContainsPoint();
-    void coarsenedKeepsTheShape_data();
-    void coarsenedKeepsTheShape();
+    void simplifiedKeepsTheShape_data();
+    void simplifiedKeepsTheShape();
+    void coarseLandLooksTheSame();
     void cutFillsTheSameInside_data();
     void cutFillsTheSameInside();
     void givenUpWithinLandAndLakes_data();
@@ -116,7 +119,7 @@ void TestMapPaths::ringsGroupUnderTheirOutermostRing()
             ++polygons;
             QVERIFY(shape.Ring.isClosed());
             QVERIFY(shape.Bounds.contains(shape.Ring.boundingRect()));
-            // Its corners lie far apart: coarsened, it fills the same.
+            // Its corners lie far apart: simplified, it fills the same.
             QCOMPARE(shape.CoarseRing.containsPoint(point, Qt::OddEvenFill),
                      shape.Ring.containsPoint(point, Qt::OddEvenFill));
         } else {
@@ -248,30 +251,69 @@ void TestMapPaths::bandedRingMatchesContainsPoint()
     }
 }
 
-void TestMapPaths::coarsenedKeepsTheShape_data()
+void TestMapPaths::simplifiedKeepsTheShape_data()
 {
     QTest::addColumn<QPolygonF>("line");
     QTest::addColumn<bool>("ring");
     QTest::addColumn<QPolygonF>("expected");
     const QPolygonF wiggly{{0, 0}, {0.05, 0.01}, {0.3, 0}, {0.32, 0.02}, {0.6, 0}, {0.61, 0.01}};
-    QTest::newRow("points near the one kept before go") << wiggly << false << QPolygonF{{0, 0}, {0.3, 0}, {0.6, 0}, {0.61, 0.01}};
-    QTest::newRow("the last point stays however near") << QPolygonF{{0, 0}, {1, 0}, {1.01, 0}} << false
-                                                       << QPolygonF{{0, 0}, {1, 0}, {1.01, 0}};
+    QTest::newRow("points near the line between its ends go") << wiggly << false << QPolygonF{{0, 0}, {0.61, 0.01}};
+    QTest::newRow("a point off the line stays, and those off the new pieces")
+        << QPolygonF{{0, 0}, {0.5, 0.1}, {1, 0.3}, {1.5, 0.02}, {1.7, 0.25}, {2, 0}} << false
+        << QPolygonF{{0, 0}, {1, 0.3}, {1.5, 0.02}, {1.7, 0.25}, {2, 0}};
+    QTest::newRow("a point beyond an end is as far as from that end")
+        << QPolygonF{{0, 0}, {2, 0.05}, {1, 0}} << false << QPolygonF{{0, 0}, {2, 0.05}, {1, 0}};
     QTest::newRow("a line of two points as it is") << QPolygonF{{0, 0}, {0.01, 0}} << false << QPolygonF{{0, 0}, {0.01, 0}};
-    QTest::newRow("a line shorter than the tolerance keeps its ends")
-        << QPolygonF{{0, 0}, {0.01, 0}, {0.02, 0.01}, {0.03, 0}} << false << QPolygonF{{0, 0}, {0.03, 0}};
     QTest::newRow("a ring smaller than the tolerance goes")
         << QPolygonF{{0, 0}, {0.05, 0}, {0.05, 0.05}, {0, 0.05}} << true << QPolygonF();
     QTest::newRow("a larger ring keeps its corners")
         << QPolygonF{{0, 0}, {1, 0}, {1, 0.02}, {1, 1}, {0, 1}} << true << QPolygonF{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 }
 
-void TestMapPaths::coarsenedKeepsTheShape()
+void TestMapPaths::simplifiedKeepsTheShape()
 {
     QFETCH(QPolygonF, line);
     QFETCH(bool, ring);
     QFETCH(QPolygonF, expected);
-    QCOMPARE(Coarsened(line, 0.1, ring), expected);
+    QCOMPARE(Simplified(line, 0.1, ring), expected);
+}
+
+// The shipped land filled, full and coarse, at the largest scale that shows the coarse shapes:
+// the two pictures differ in no more than one land pixel in a hundred, along the coasts.
+void TestMapPaths::coarseLandLooksTheSame()
+{
+    const TMapPaths paths = BuildMapPaths(ReadMapMaterial(ORVANA1_SOURCE_DIR "/data/map.txt"));
+    const double scale = 0.5 / CoarseTolerance; // pixels a degree
+    const QRectF world = GlobeOnPlane();
+    const QSize size = (world.size() * scale).toSize();
+    const auto picture = [&](bool coarse) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform::fromTranslate(-world.left(), -world.top()) * QTransform::fromScale(scale, scale));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const TFilledShape &shape : paths.Ground->Land) {
+            if (shape.Path.isEmpty())
+                painter.drawPolygon(coarse ? shape.CoarseRing : shape.Ring, Qt::OddEvenFill);
+            else
+                painter.drawPath(coarse ? shape.Coarse : shape.Path);
+        }
+        return image;
+    };
+    const QImage full = picture(false), coarse = picture(true);
+    qint64 land = 0, differing = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar *f = full.constScanLine(y), *c = coarse.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            land += f[x] < 128;
+            // A change of a quarter of the way from sea to land is one the eye may catch.
+            differing += std::abs(f[x] - c[x]) > 64;
+        }
+    }
+    QVERIFY(land > 0);
+    QVERIFY2(differing * 100 <= land, qPrintable(QStringLiteral("%1 of %2 land pixels differ").arg(differing).arg(land)));
 }
 
 void TestMapPaths::cutFillsTheSameInside_data()

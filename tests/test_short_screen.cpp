@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -54,13 +53,7 @@ void TestShortScreen::mapStaysBelowTheQuestion()
 
 int main(int argc, char *argv[])
 {
-    const QTemporaryDir folder;
-    if (!UseOffscreenScreens(folder, QStringLiteral(R"({"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 720,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0})")))
-        return 1;
-    QApplication application(argc, argv);
-    TestShortScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnLaptopScreen<TestShortScreen>(720, argc, argv);
 }
 
 #include "test_short_screen.moc"

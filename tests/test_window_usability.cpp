@@ -34,7 +34,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -895,13 +894,7 @@ void TestWindowUsability::reviewReadsLineByLine()
 int main(int argc, char *argv[])
 {
     // The screen of a small laptop, smaller than the two windows' designed places need.
-    const QTemporaryDir folder;
-    if (!UseOffscreenScreens(folder, QStringLiteral(R"({"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0})")))
-        return 1;
-    QApplication application(argc, argv);
-    TestWindowUsability test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnLaptopScreen<TestWindowUsability>(800, argc, argv);
 }
 
 #include "test_window_usability.moc"

@@ -7,7 +7,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -117,7 +116,7 @@ TRiverPath RiverPath(const TMapRiver &river)
             continue;
         for (const QPolygonF &piece : LinePieces(line)) {
             path.Course.addPolygon(piece);
-            path.CoarseCourse.addPolygon(Coarsened(piece, CoarseTolerance, false));
+            path.CoarseCourse.addPolygon(Simplified(piece, CoarseTolerance, false));
             anchor.Add(piece);
         }
     }
@@ -183,8 +182,8 @@ std::optional<TFilledShapes> BuildFilledShapesUnless(const std::vector<TGeoLine>
         shapeOf[ring] = shapes.size();
         TFilledShape shape;
         if (ringsOf[ring] == 1) {
-            // Coarsened open, as a path's ring is: closing first would keep other points.
-            shape.CoarseRing = Closed(Coarsened(polygons[ring], CoarseTolerance, true));
+            // Simplified open, as a path's ring is.
+            shape.CoarseRing = Closed(Simplified(polygons[ring], CoarseTolerance, true));
             shape.Ring = Closed(std::move(polygons[ring]));
         } else {
             shape.Path.setFillRule(Qt::OddEvenFill);
@@ -199,7 +198,7 @@ std::optional<TFilledShapes> BuildFilledShapesUnless(const std::vector<TGeoLine>
         TFilledShape &shape = shapes[shapeOf[owner[ring]]];
         shape.Path.addPolygon(polygons[ring]);
         shape.Path.closeSubpath();
-        if (const QPolygonF coarse = Coarsened(polygons[ring], CoarseTolerance, true); !coarse.isEmpty()) {
+        if (const QPolygonF coarse = Simplified(polygons[ring], CoarseTolerance, true); !coarse.isEmpty()) {
             shape.Coarse.addPolygon(coarse);
             shape.Coarse.closeSubpath();
         }
@@ -214,19 +213,50 @@ bool TFilledShape::Contains(const QPointF &point) const
     return Ring.containsPoint(point, Qt::OddEvenFill);
 }
 
-QPolygonF Coarsened(const QPolygonF &line, double tolerance, bool ring)
+namespace {
+
+// The square of the distance from the point to the segment between the two.
+double SquaredSegmentDistance(const QPointF &point, const QPointF &from, const QPointF &to)
+{
+    const QPointF along = to - from;
+    const double squared = QPointF::dotProduct(along, along);
+    const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / squared, 0.0, 1.0) : 0.0;
+    const QPointF off = point - (from + t * along);
+    return QPointF::dotProduct(off, off);
+}
+
+} // namespace
+
+QPolygonF Simplified(const QPolygonF &line, double tolerance, bool ring)
 {
     if (line.size() < 3)
         return line;
-    const double squared = tolerance * tolerance;
+    std::vector<bool> keep(static_cast<std::size_t>(line.size()), false);
+    keep.front() = keep.back() = true;
+    // Stretches still to look at, by their end points; a stack, not recursion, for long rings.
+    std::vector<std::pair<qsizetype, qsizetype>> stretches{{0, line.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        qsizetype farthest = first;
+        double distance = tolerance * tolerance;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            if (const double d = SquaredSegmentDistance(line[i], line[first], line[last]); d > distance) {
+                distance = d;
+                farthest = i;
+            }
+        }
+        if (farthest == first)
+            continue;
+        keep[static_cast<std::size_t>(farthest)] = true;
+        stretches.emplace_back(first, farthest);
+        stretches.emplace_back(farthest, last);
+    }
     QPolygonF kept;
-    kept << line.first();
-    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
-        const QPointF step = line[i] - kept.last();
-        if (QPointF::dotProduct(step, step) >= squared)
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (keep[static_cast<std::size_t>(i)])
             kept << line[i];
     }
-    kept << line.last();
     if (ring && kept.size() < 3)
         return QPolygonF();
     return kept;

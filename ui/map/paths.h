@@ -21,9 +21,9 @@
 /// first point, as a path would close it: a path costs several times its points.
 struct TFilledShape {
     QPainterPath Path;   ///< the rings of a shape of several; empty for a shape of one
-    QPainterPath Coarse; ///< the same rings coarsened by CoarseTolerance, for views zoomed far out
+    QPainterPath Coarse; ///< the same rings simplified to CoarseTolerance, for views zoomed far out
     QPolygonF Ring;       ///< the ring of a shape of one; empty for a shape of several
-    QPolygonF CoarseRing; ///< that ring coarsened by CoarseTolerance; empty when nothing is left of it
+    QPolygonF CoarseRing; ///< that ring simplified to CoarseTolerance; empty when nothing is left of it
     QRectF Bounds;
 
     /// Whether the point of the plane lies in the shape, filled even-odd.
@@ -33,9 +33,15 @@ struct TFilledShape {
 /// How far, in degrees, the coarse shapes drawn in views zoomed far out stray from the full ones.
 constexpr double CoarseTolerance = 0.1;
 
-/// The line without the points nearer than the tolerance to the point kept before them; its
-/// first and last points are kept. A ring that shrinks below three points is left out whole.
-QPolygonF Coarsened(const QPolygonF &line, double tolerance, bool ring);
+/// The line with only the points it needs to stay within the tolerance of every point it had
+/// (Douglas and Peucker); its first and last points are kept. A ring, open as a path holds it,
+/// returns to its first point; one left with less than three points is left out whole.
+QPolygonF Simplified(const QPolygonF &line, double tolerance, bool ring);
+
+/// The line with only the points it needs to stay within the tolerance of every point it had
+/// (Douglas and Peucker); its first and last points are kept. A ring, open as a path holds it,
+/// returns to its first point; one left with less than three points is left out whole.
+QPolygonF Simplified(const QPolygonF &line, double tolerance, bool ring);
 
 /// The ring cut to the rectangle: what lies outside it replaced by stretches along its sides,
 /// so that it fills the same inside the rectangle; empty when less than three points are left.
@@ -52,7 +58,7 @@ struct TCountryPath {
 /// One river's course on the map's plane.
 struct TRiverPath {
     QPainterPath Course;            ///< empty when the map data have no course
-    QPainterPath CoarseCourse;      ///< the course coarsened by CoarseTolerance
+    QPainterPath CoarseCourse;      ///< the course simplified to CoarseTolerance
     QPainterPath Arms;              ///< its delta's arms, drawn thinner than the course
     /// The mouth mark; for a river without a course, its outlet when the material marks no mouth.
     std::optional<QPointF> Mouth;
